@@ -31,7 +31,7 @@ public:
     bool deleteKey(const std::string& section, const std::string& key);
 
     std::vector<std::string> readSection(const std::string& section) const;       // key names
-    std::vector<std::string> readSectionValues(const std::string& section) const;  // key=value
+    std::vector<std::string> readSectionValues(const std::string& section) const; // key=value
     std::vector<std::string> readSections() const;
 
 private:

@@ -1,0 +1,24 @@
+#pragma once
+// The objects that live from start-up to shutdown: the settings record, the card table, the pile
+// lists with their backup, undo and redo copies, and the shared pictures.
+
+#include "engine/text_utils.h"
+
+#include <array>
+#include <functional>
+
+// The four groups of a pile set, in the order of the pile lists.
+enum PileGroup { pgSpecial = 0, pgFoundation = 1, pgTableau = 2, pgReserve = 3 };
+using PileListSet = std::array<StringList, 4>;
+
+extern PileListSet BackupPiles;
+extern PileListSet UndoPiles;
+extern PileListSet RedoPiles;
+
+void fnCreateSharedObjects();
+void fnFreeSharedObjects();
+void fnManageSharedObjects(bool create);
+
+// The view creates and frees its shared pictures through this hook, so that the engine keeps
+// the order of creation without knowing the pictures' type.
+void setSharedBitmapsManager(std::function<void(bool create)> manager);

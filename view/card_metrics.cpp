@@ -1,0 +1,5 @@
+#include "view/card_metrics.h"
+
+int CardWidth = 71;
+int CardHeight = 96;
+int ShadowOffset = 9;
