@@ -12,21 +12,24 @@ void setProgramDir(const std::string& dir);
 
 bool fileExists(const std::string& path);
 bool directoryExists(const std::string& path);
+// Makes one folder; true when it exists afterwards.
 bool createDirectory(const std::string& path);
 bool deleteFile(const std::string& path);
 // Moves a file onto a new name in one step, replacing the target when it exists.
 bool renameFile(const std::string& from, const std::string& to);
 
 // Creates a new empty file with a unique name in folder (the system's temporary folder when
-// folder is empty) whose name starts with prefix; returns false when none could be made.
+// folder is empty) whose name starts with prefix and ends with ".tmp"; name gets its full path;
+// returns false when none could be made.
 bool makeTempFile(const std::string& folder, const std::string& prefix, std::string& name);
 
 // Reads and writes whole files as bytes; false on failure.
 bool readFile(const std::string& path, std::string& contents);
 bool writeFileAtomically(const std::string& path, const std::string& contents);
 
-// Finds an existing entry in folder whose name matches name without regard to case; returns
-// the joined path (or folder + name when nothing matches).
+// Finds an existing entry in folder whose name matches name without regard to case (each
+// "/"-separated component of name in turn, the exact spelling first); returns the joined path
+// (or folder + name where nothing matches).
 std::string resolveCaseInsensitive(const std::string& folder, const std::string& name);
 
 } // namespace platform

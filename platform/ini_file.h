@@ -1,6 +1,12 @@
 #pragma once
 // INI settings files: sections and keys matched without regard to case, values kept as bytes,
 // every write rewrites the whole file atomically.
+//
+// Lines are "[Section]" and "key=value"; the value is everything after the first "=", kept
+// exactly; any other line is kept as it stands when the file is rewritten. Keys before the first
+// section belong to none. A written key replaces an existing one in place, a new key goes after
+// the last key of its section, a new section at the end of the file. A write whose section, key
+// or value would not read back the same (line breaks, "=" in a key, "]" in a section) is refused.
 
 #include <string>
 #include <vector>
@@ -21,6 +27,7 @@ public:
                            const std::string& defaultValue) const;
     // Decimal, "$" hex and "0x" hex; anything else gives the default. Never throws.
     int readInteger(const std::string& section, const std::string& key, int defaultValue) const;
+    // "0" is false, any other integer true, anything else the default. Written as "1" or "0".
     bool readBool(const std::string& section, const std::string& key, bool defaultValue) const;
 
     // Each write rereads the file, changes it and replaces it in one rename; false on failure.
@@ -40,6 +47,7 @@ private:
 
 // Parses an integer as the old class library did: optional sign, decimal, "$" or "0x" hex,
 // blanks around it not allowed; false when the text is not such a number or overflows.
+// Hexadecimal may fill all 32 bits: "$FFFFFFFF" is -1.
 bool parseInteger(const std::string& text, int& value);
 int strToIntDef(const std::string& text, int defaultValue);
 

@@ -10,7 +10,8 @@ namespace platform {
 // above 32 on success and 2 (not found) on refusal or failure, as the old shell call did.
 int shellOpen(const std::string& address);
 
-// Test seam: record or answer opens instead of starting a program.
+// Test seam: record or answer the opens that pass the address check instead of starting a
+// program.
 void setShellOpenHandler(std::function<int(const std::string&)> handler);
 
 } // namespace platform

@@ -1,0 +1,198 @@
+#include "platform/files.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+std::string& programDirOverride() {
+    static std::string dir;
+    return dir;
+}
+
+std::string withSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return "./";
+    return path.substr(0, slash + 1);
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; };
+        if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+bool entryExists(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// The name in folder that equals name without regard to case, or name itself when none does.
+std::string matchEntry(const std::string& folder, const std::string& name) {
+    if (entryExists(folder + name))
+        return name;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return name;
+    std::string found = name;
+    while (dirent* entry = ::readdir(dir)) {
+        if (equalsIgnoringCase(entry->d_name, name)) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+bool writeAll(int fd, const std::string& contents) {
+    const char* data = contents.data();
+    std::size_t left = contents.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string programDir() {
+    if (!programDirOverride().empty())
+        return programDirOverride();
+    if (QCoreApplication::instance())
+        return withSlash(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    std::vector<char> buffer(4096);
+    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (length <= 0)
+        return "./";
+    return folderOf(std::string(buffer.data(), static_cast<std::size_t>(length)));
+}
+
+void setProgramDir(const std::string& dir) {
+    programDirOverride() = dir.empty() ? std::string() : withSlash(dir);
+}
+
+bool fileExists(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+bool directoryExists(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
+bool createDirectory(const std::string& path) {
+    if (::mkdir(path.c_str(), 0777) == 0)
+        return true;
+    return errno == EEXIST && directoryExists(path);
+}
+
+bool deleteFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool renameFile(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool makeTempFile(const std::string& folder, const std::string& prefix, std::string& name) {
+    std::string dir = folder;
+    if (dir.empty()) {
+        const char* tmp = std::getenv("TMPDIR");
+        dir = (tmp && *tmp) ? tmp : "/tmp";
+    }
+    std::string pattern = withSlash(dir) + prefix + "XXXXXX.tmp";
+    const int fd = ::mkstemps(pattern.data(), 4);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    name = pattern;
+    return true;
+}
+
+bool readFile(const std::string& path, std::string& contents) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    std::string data;
+    char buffer[65536];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        data.append(buffer, got);
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    if (ok)
+        contents = std::move(data);
+    return ok;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& contents) {
+    // The new contents go to a temporary file beside the target, which then replaces the
+    // target in one rename: a reader sees the old file or the new one, never a part.
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    struct stat info;
+    const mode_t mode = ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
+    bool ok = writeAll(fd, contents) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok)
+        ok = std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok;
+}
+
+std::string resolveCaseInsensitive(const std::string& folder, const std::string& name) {
+    // Each component of name is matched in turn, so "IMAGES/b001.BMP" finds Images/B001.bmp.
+    std::string path = folder.empty() ? std::string() : withSlash(folder);
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        auto end = name.find('/', start);
+        if (end == std::string::npos)
+            end = name.size();
+        const std::string part = name.substr(start, end - start);
+        if (!part.empty())
+            path += matchEntry(path, part);
+        if (end < name.size())
+            path += '/';
+        start = end + 1;
+    }
+    return path;
+}
+
+} // namespace platform
