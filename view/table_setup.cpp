@@ -83,8 +83,8 @@ int16 bySize(const std::string& size, int big, int medium, int little) {
 void fnFitCardSizeToScreen(int screenWidth) {
     if (!MainGame)
         return;
-    const bool tooSmall = (screenWidth < 650 && GameRules[36] == 1) ||
-                          (screenWidth < 810 && GameRules[36] == 2);
+    const bool tooSmall =
+        (screenWidth < 650 && GameRules[36] == 1) || (screenWidth < 810 && GameRules[36] == 2);
     if (tooSmall)
         fitSmallScreen();
     else
