@@ -19,6 +19,9 @@ enum TFanStyle : int {
     fsSpot = 9,
 };
 
+// Pile names: "Fila"n, "Dest"n, "Appogg"n (n from 1); "Mazzo", "Mazzo_Vis" and "Mazzo_Waste"
+// answer with their pile's place; any other name with 0.
+
 // y of the card of the named pile with `above` cards above it; with ownStep, the y just
 // below that card's fan step (where the next card goes).
 int fnGetCardTop(const std::string& name, int pileIndex, int above, bool ownStep);
