@@ -109,8 +109,7 @@ void fnLoadSuitSheet(char suit) {
 std::string imageFilePath(const std::string& name) {
     if (name.find('/') != std::string::npos)
         return name;
-    std::string folder = platform::resolveCaseInsensitive(programDir(), "Images");
-    return platform::resolveCaseInsensitive(folder + "/", name + ".bmp");
+    return platform::resolveCaseInsensitive(programDir(), "Images/" + name + ".bmp");
 }
 
 bool fnRequireImageFile(const std::string& fileName) {
