@@ -1,0 +1,56 @@
+#include "tools/artwork.h"
+
+#include "tools/card_backs.h"
+#include "tools/card_faces.h"
+
+#include <cstdio>
+
+namespace tools {
+
+namespace {
+
+const char kSuitLetters[] = {'H', 'D', 'C', 'S'};
+
+} // namespace
+
+std::vector<NamedImage> resourceBitmaps() {
+    std::vector<NamedImage> bitmaps;
+    const struct {
+        const char* number;
+        CardStyle style;
+    } sets[] = {{"001", CardStyle::Smooth}, {"003", CardStyle::Flat}};
+    for (const CardSize& size : cardSizes()) {
+        const std::string letter(1, size.letter);
+        for (const auto& set : sets) {
+            for (int suit = 0; suit < 4; ++suit) {
+                bitmaps.push_back({"C" + letter + set.number + kSuitLetters[suit],
+                                   drawSuitSheet(Suit(suit), size, set.style)});
+            }
+        }
+        bitmaps.push_back({"JOKER_" + letter, drawJoker(size)});
+    }
+    return bitmaps;
+}
+
+std::vector<NamedCursor> resourceCursors() {
+    return {};
+}
+
+std::vector<NamedImage> imageFiles() {
+    std::vector<NamedImage> files;
+    const CardSize& big = cardSizes()[0];
+    for (int number : {1, 3, 11, 14, 19}) {
+        char name[8];
+        std::snprintf(name, sizeof name, "DB%03d", number);
+        files.push_back({name, drawCardBack(number, big)});
+    }
+    files.push_back({"DM011", drawCardBack(11, cardSizes()[1])});
+    files.push_back({"DL011", drawCardBack(11, cardSizes()[2])});
+    return files;
+}
+
+std::vector<NamedSound> soundFiles() {
+    return {};
+}
+
+} // namespace tools
