@@ -1,7 +1,9 @@
 #include "tools/artwork.h"
 
+#include "tools/backgrounds.h"
 #include "tools/card_backs.h"
 #include "tools/card_faces.h"
+#include "tools/table_pictures.h"
 
 #include <cstdio>
 
@@ -28,6 +30,14 @@ std::vector<NamedImage> resourceBitmaps() {
             }
         }
         bitmaps.push_back({"JOKER_" + letter, drawJoker(size)});
+        for (const std::string& suffix : pileMarkerSuffixes()) {
+            bitmaps.push_back({"W" + letter + suffix, drawPileMarker(suffix, size)});
+        }
+        for (int part = 1; part <= 2; ++part) {
+            bitmaps.push_back({"SHADOW_" + letter + std::to_string(part), drawShadow(part, size)});
+            bitmaps.push_back(
+                {"3D_BORDER_" + letter + std::to_string(part), drawStackEdge(part, size)});
+        }
     }
     return bitmaps;
 }
@@ -46,6 +56,9 @@ std::vector<NamedImage> imageFiles() {
     }
     files.push_back({"DM011", drawCardBack(11, cardSizes()[1])});
     files.push_back({"DL011", drawCardBack(11, cardSizes()[2])});
+    for (int number : {102, 287, 296, 304, 311, 324}) {
+        files.push_back({"B" + std::to_string(number), drawBackground(number)});
+    }
     return files;
 }
 

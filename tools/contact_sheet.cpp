@@ -248,6 +248,19 @@ int main(int argc, char** argv) {
         sheet.endRow();
     }
 
+    // Backgrounds tiled two by two, so that any seam shows.
+    sheet.addSpace(12);
+    for (const QString& file : QDir(dir + "/Images").entryList({"B*.bmp"})) {
+        const QImage tile = imageFile(dir, file.chopped(4));
+        QImage tiled(tile.width() * 2, tile.height() * 2, QImage::Format_RGB32);
+        QPainter painter(&tiled);
+        for (int i = 0; i < 4; ++i) {
+            painter.drawImage((i % 2) * tile.width(), (i / 2) * tile.height(), tile);
+        }
+        sheet.add(tiled);
+    }
+    sheet.endRow();
+
     QResource::unregisterResource(dir + "/VEL.RGF", "/vel");
     QDir().mkpath(QFileInfo(QString::fromLocal8Bit(argv[2])).absolutePath());
     if (!sheet.render().save(QString::fromLocal8Bit(argv[2]), "PNG")) {
