@@ -3,6 +3,8 @@
 #include "tools/backgrounds.h"
 #include "tools/card_backs.h"
 #include "tools/card_faces.h"
+#include "tools/cursors.h"
+#include "tools/interface_pictures.h"
 #include "tools/table_pictures.h"
 
 #include <cstdio>
@@ -39,11 +41,16 @@ std::vector<NamedImage> resourceBitmaps() {
                 {"3D_BORDER_" + letter + std::to_string(part), drawStackEdge(part, size)});
         }
     }
+    for (auto* group : {&toolbarGlyphs, &treeIcons, &ratingPictures, &gamePreviews}) {
+        for (NamedImage& picture : (*group)()) {
+            bitmaps.push_back(std::move(picture));
+        }
+    }
     return bitmaps;
 }
 
 std::vector<NamedCursor> resourceCursors() {
-    return {};
+    return tableCursors();
 }
 
 std::vector<NamedImage> imageFiles() {

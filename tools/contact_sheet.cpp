@@ -248,6 +248,40 @@ int main(int argc, char** argv) {
         sheet.endRow();
     }
 
+    // Window pictures: toolbar glyphs, tree icons, rating pictures, previews and cursors.
+    sheet.addSpace(12);
+    const QStringList names = QDir(":/vel/bitmaps").entryList();
+    for (const char* prefix : {"TB_", "TREE", "PROG_", "GAME"}) {
+        for (const QString& name : names) {
+            const bool tree = QString(prefix) == "TREE" && name.contains("TREE");
+            if (tree || (QString(prefix) != "TREE" && name.startsWith(prefix))) {
+                QImage picture = resourceBitmap(name);
+                if (name.startsWith("GAME")) {
+                    // Drawn over the dialog's green backdrop, the top-left colour transparent.
+                    QImage backdrop(picture.size(), QImage::Format_RGB32);
+                    backdrop.fill(QColor(0, 128, 0));
+                    const QRgb key = picture.pixel(0, 0);
+                    for (int y = 0; y < picture.height(); ++y) {
+                        for (int x = 0; x < picture.width(); ++x) {
+                            if (picture.pixel(x, y) != key) {
+                                backdrop.setPixel(x, y, picture.pixel(x, y));
+                            }
+                        }
+                    }
+                    picture = backdrop;
+                }
+                sheet.add(picture);
+            }
+        }
+        sheet.endRow();
+    }
+    for (const QString& name : QDir(":/vel/cursors").entryList()) {
+        if (!name.endsWith(".hotspot")) {
+            sheet.add(cursorOnTable(name));
+        }
+    }
+    sheet.endRow();
+
     // Backgrounds tiled two by two, so that any seam shows.
     sheet.addSpace(12);
     for (const QString& file : QDir(dir + "/Images").entryList({"B*.bmp"})) {
