@@ -5,6 +5,7 @@
 #include "tools/card_faces.h"
 #include "tools/cursors.h"
 #include "tools/interface_pictures.h"
+#include "tools/sound_effects.h"
 #include "tools/table_pictures.h"
 
 #include <cstdio>
@@ -70,7 +71,18 @@ std::vector<NamedImage> imageFiles() {
 }
 
 std::vector<NamedSound> soundFiles() {
-    return {};
+    // Names that the program plays without an extension are written both as they are and with
+    // ".wav", so that they play whether or not the player adds the extension.
+    std::vector<NamedSound> files;
+    for (SoundEvent& event : soundEvents()) {
+        const bool hasExtension =
+            event.name.size() > 4 && event.name.compare(event.name.size() - 4, 4, ".wav") == 0;
+        if (!hasExtension) {
+            files.push_back({event.name + ".wav", event.samples});
+        }
+        files.push_back({event.name, std::move(event.samples)});
+    }
+    return files;
 }
 
 } // namespace tools

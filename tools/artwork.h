@@ -26,7 +26,7 @@ struct NamedSound {
     std::vector<std::int16_t> samples;
 };
 
-constexpr int kSampleRate = 22050;
+constexpr int kSampleRate = 44100;
 
 // The named bitmaps of the resource library.
 std::vector<NamedImage> resourceBitmaps();
