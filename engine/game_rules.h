@@ -11,3 +11,6 @@ extern std::array<std::int16_t, kGameRuleCount> GameRules;
 int tableauCount();    // GameRules[281], 0..28
 int reserveCount();    // GameRules[282], 0..8
 int foundationCount(); // GameRules[280], 0..16
+
+// Loads the rule values of the given game from the game data file into GameRules.
+bool fnLoadGameRules(int gameNumber);

@@ -10,6 +10,11 @@ namespace {
 platform::CanvasWidget* widget = nullptr;
 int scrollPosition = 0;
 
+TableWindowHooks& hooks() {
+    static TableWindowHooks installed;
+    return installed;
+}
+
 platform::Bitmap& offscreenWindow() {
     static platform::Bitmap surface;
     platform::ScreenSize screen = platform::screenSize();
@@ -23,24 +28,16 @@ platform::Bitmap& offscreenWindow() {
 void setTableWidget(platform::CanvasWidget* tableWidget) {
     widget = tableWidget;
     if (widget)
-        widget->setInvalidateSource(&TableBuffer);
+        widget->setInvalidateSource(&TableBuffer, 0, scrollPosition);
 }
 
-platform::CanvasWidget* tableWidget() {
-    return widget;
-}
+platform::CanvasWidget* tableWidget() { return widget; }
 
-platform::Bitmap& fnWindowCanvas() {
-    return widget ? widget->surface() : offscreenWindow();
-}
+platform::Bitmap& fnWindowCanvas() { return widget ? widget->surface() : offscreenWindow(); }
 
-bool isWindowCanvas(const platform::Bitmap& canvas) {
-    return &canvas == &fnWindowCanvas();
-}
+bool isWindowCanvas(const platform::Bitmap& canvas) { return &canvas == &fnWindowCanvas(); }
 
-bool isTableBuffer(const platform::Bitmap& canvas) {
-    return &canvas == &TableBuffer;
-}
+bool isTableBuffer(const platform::Bitmap& canvas) { return &canvas == &TableBuffer; }
 
 void fnShowOnWindow(const platform::Bitmap& canvas, const platform::Rect& rect) {
     if (widget && &canvas == &widget->surface())
@@ -52,6 +49,8 @@ void fnUpdateMainWindow() {
         widget->updateNow();
 }
 
+void fnRefreshMain() { fnUpdateMainWindow(); }
+
 void fnInvalidateWindowRect(const platform::Rect& rect) {
     if (widget)
         widget->invalidateRect(rect);
@@ -60,10 +59,21 @@ void fnInvalidateWindowRect(const platform::Rect& rect) {
                                    rect.left, rect.top + scrollPosition);
 }
 
-int fnTableScrollPosition() {
-    return scrollPosition;
-}
+int fnTableScrollPosition() { return scrollPosition; }
 
 void fnSetTableScrollPosition(int position) {
     scrollPosition = position;
+    if (widget)
+        widget->setInvalidateSource(&TableBuffer, 0, scrollPosition);
+}
+
+void setTableWindowHooks(TableWindowHooks newHooks) { hooks() = std::move(newHooks); }
+
+const TableWindowHooks& tableWindowHooks() { return hooks(); }
+
+TableArea fnMeasureTableArea() {
+    if (hooks().tableArea)
+        return hooks().tableArea();
+    const platform::ScreenSize screen = platform::screenSize();
+    return {screen.width, screen.height, screen.height - 1, 5};
 }

@@ -1,8 +1,12 @@
 #pragma once
-// The main window's table as the view sees it: the window canvas and its immediate repaints.
-// Without a window (tests, tools) the canvas is an off-screen surface of the screen's size.
+// The main window's table as the view sees it: the window canvas and its immediate repaints,
+// the table area, the scroll bar and the commands that follow the rules of a game. The main
+// window installs its widget and hooks when it is created; until then (and in tests) an
+// off-screen surface of the screen's size stands for the window and the commands are left alone.
 
 #include "platform/surface.h"
+
+#include <functional>
 
 namespace platform {
 class CanvasWidget;
@@ -21,9 +25,34 @@ bool isTableBuffer(const platform::Bitmap& canvas);
 void fnShowOnWindow(const platform::Bitmap& canvas, const platform::Rect& rect);
 // The main window paints its invalid areas at once.
 void fnUpdateMainWindow();
+void fnRefreshMain();
 // Marks an area of the window to be refreshed from the table buffer.
 void fnInvalidateWindowRect(const platform::Rect& rect);
 
 // The position of the table's vertical scroll bar; the bar never shows, so it stays 0.
 int fnTableScrollPosition();
 void fnSetTableScrollPosition(int position);
+
+// The area the layout spreads the piles over: width W, height H, bottom B and top T.
+struct TableArea {
+    int width = 0;
+    int height = 0;
+    int bottom = 0;
+    int top = 0;
+};
+
+struct TableWindowHooks {
+    // Width less the scroll bar's, height, client height - 1, and the bottom of the first
+    // visible toolbar strip (5 when none is visible).
+    std::function<TableArea()> tableArea;
+    std::function<void(bool)> enableAutoplay;
+    // Save, snapshot and hold-and-exit commands.
+    std::function<void(bool)> enableSaveCommands;
+    std::function<void(bool)> enableUndoRedo;
+};
+
+void setTableWindowHooks(TableWindowHooks hooks);
+const TableWindowHooks& tableWindowHooks();
+
+// The table area: the main window's, else the whole screen below a 5-pixel top.
+TableArea fnMeasureTableArea();
