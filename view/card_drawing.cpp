@@ -6,6 +6,8 @@
 #include "engine/pile_store.h"
 #include "view/card_images.h"
 #include "view/card_metrics.h"
+#include "view/pile_geometry.h"
+#include "view/pile_layout.h"
 #include "view/shared_bitmaps.h"
 #include "view/table_window.h"
 
@@ -253,4 +255,42 @@ void fnInvertCardRect(Bitmap& canvas, bool onWindow, int left, int top, int righ
         fnCopyTopCornerPixels(BackgroundCache, rect, *target, rect, kSmallCardWidth);
         fnCopyBottomCornerPixels(BackgroundCache, rect, *target, rect, kSmallCardWidth);
     }
+}
+
+void fnDrawEmptyPileMarkers(Bitmap& canvas) {
+    for (int i = 0; i < tableauCount(); ++i)
+        if (tableauXAt(i) > -10000)
+            fnDrawPileMarker(mkTableau, tableauXAt(i), fnGetTableauY(i), i, canvas);
+    if (!MainGame)
+        return;
+    for (int j = 0; j < reserveCount(); ++j)
+        if (MainGame->GetReserveX(j) > -10000)
+            fnDrawPileMarker(mkReserve, MainGame->GetReserveX(j), MainGame->GetReserveY(j), j,
+                             canvas);
+}
+
+void fnInvertSelectedCards(Bitmap& canvas, bool onWindow) {
+    const int kind = GameRules[44];
+    if (kind != 3 && kind != 4 && kind != 33 && GameRules[37] == 0)
+        return;
+    if (FoundationPiles.empty())
+        return;
+    // Each selected card is drawn afresh before it is inverted, so a card that was inverted
+    // already is never turned back.
+    const std::string selection = FoundationPiles[0];
+    auto forEachSelected = [&selection](auto&& visit) {
+        for (int pos = 1; pos <= static_cast<int>(selection.size()) - 1; pos += 3) {
+            int card = groupAt(selection, pos);
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (card > 0 && fnGetCardRect(card, left, top, right, bottom))
+                visit(card, left, top, right, bottom);
+        }
+    };
+    forEachSelected([&canvas](int card, int left, int top, int, int) {
+        fnDrawCard(card, left, top, canvas, false);
+    });
+    fnUpdateMainWindow();
+    forEachSelected([&canvas, onWindow](int, int left, int top, int right, int bottom) {
+        fnInvertCardRect(canvas, onWindow, left, top, right, bottom);
+    });
 }

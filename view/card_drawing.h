@@ -19,6 +19,8 @@ void fnDrawCardBack(int x, int y, int height, platform::Bitmap& canvas, bool sta
 void fnDrawBitmapAt(const platform::Bitmap& bitmap, int x, int y, platform::Bitmap& canvas);
 void fnDrawPileMarker(int kind, int x, int y, int pileIndex, platform::Bitmap& canvas);
 bool fnDrawBaseMarker(int baseCode, int x, int y, platform::Bitmap& canvas);
+void fnDrawEmptyPileMarkers(platform::Bitmap& canvas);
+void fnInvertSelectedCards(platform::Bitmap& canvas, bool onWindow);
 void fnInvertCardRect(platform::Bitmap& canvas, bool onWindow, int left, int top, int right,
                       int bottom);
 void fnRestoreCorners(platform::Bitmap& canvas, int left, int top, int right, int bottom);
