@@ -1,7 +1,7 @@
 #pragma once
-// The resource library: a binary resource bundle of named bitmaps and cursors beside the
-// program. Bitmaps live under bitmaps/<name>, cursors under cursors/<name> (a PNG) with their hot
-// spot in cursors/<name>.hotspot ("x y").
+// The resource library "VEL.RGF": a bundle of named bitmaps and cursors, loaded once by the
+// main window and freed when it closes. Names match without regard to case, as resource names
+// always have.
 
 #include <QCursor>
 #include <QImage>
@@ -11,18 +11,23 @@
 
 namespace platform {
 
-// Registers the bundle at path; false when it is missing or not a bundle. Loading another one
-// frees the first.
+// Registers the bundle at path; false when the file is missing or not a resource bundle. A
+// library already loaded is freed first.
 bool loadResourceLibrary(const std::string& path);
+// Unregisters the loaded bundle; nothing when none is loaded.
 void freeResourceLibrary();
 bool resourceLibraryLoaded();
 
-// The bitmap of that name; an empty image, silently, when the name is missing.
+// The bitmap of that name as an RGB32 picture; an empty picture, silently, when the library
+// is not loaded, lacks the name or holds a damaged picture under it.
 QImage loadResourceImage(const std::string& name);
-// The cursor of that name with its hot spot; the arrow cursor when the name is missing.
+// The cursor of that name with its hot spot; the arrow cursor when it is missing or damaged.
 QCursor loadResourceCursor(const std::string& name);
+// Whether the library holds a cursor of that name.
+bool resourceCursorExists(const std::string& name);
 
-std::vector<std::string> resourceBitmapNames();
+// Names of every bitmap and every cursor of the loaded library, sorted.
+std::vector<std::string> resourceImageNames();
 std::vector<std::string> resourceCursorNames();
 
 } // namespace platform

@@ -84,10 +84,17 @@ CourtColors courtColors(Suit suit, CardStyle style) {
     const QColor yellow = flat ? QColor(255, 255, 0) : QColor(242, 190, 40);
     const QColor skin = flat ? QColor(255, 255, 255) : QColor(250, 222, 186);
     const QColor hair = flat ? QColor(128, 128, 0) : QColor(120, 72, 30);
-    if (isRed(suit)) {
+    const QColor dark = flat ? QColor(0, 0, 0) : QColor(40, 40, 48);
+    switch (suit) {
+    case Suit::Hearts:
         return {red, yellow, blue, skin, hair, kBlack};
+    case Suit::Diamonds:
+        return {red, yellow, dark, skin, hair, kBlack};
+    case Suit::Clubs:
+        return {blue, yellow, dark, skin, hair, kBlack};
+    default:
+        return {blue, yellow, red, skin, hair, kBlack};
     }
-    return {blue, yellow, red, skin, hair, kBlack};
 }
 
 void fillPath(QPainter& painter, const QPainterPath& path, const QColor& color) {

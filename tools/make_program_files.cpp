@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -53,6 +55,13 @@ int main(int argc, char** argv) {
     bool ok = true;
 
     const auto bitmaps = tools::resourceBitmaps();
+    // The library's names are looked up in upper case, so they must be stored that way.
+    for (const auto& bitmap : bitmaps) {
+        ok &= std::none_of(bitmap.name.begin(), bitmap.name.end(), ::islower);
+    }
+    for (const auto& cursor : tools::resourceCursors()) {
+        ok &= std::none_of(cursor.name.begin(), cursor.name.end(), ::islower);
+    }
     for (const auto& bitmap : bitmaps) {
         ok &= tools::writeBitmapFile(bitmap.image, staging + "/bitmaps/" + bitmap.name + ".bmp");
     }
