@@ -41,6 +41,18 @@ struct TableArea {
     int top = 0;
 };
 
+// The main window's frame and the pointer, in screen coordinates, for the over-the-table test.
+struct WindowMetrics {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int clientHeight = 0;
+    int toolbarBottom = 0; // bottom of the visible toolbar strip, in client coordinates
+    int pointerX = 0;
+    int pointerY = 0;
+};
+
 struct TableWindowHooks {
     // Width less the scroll bar's, height, client height - 1, and the bottom of the first
     // visible toolbar strip (5 when none is visible).
@@ -49,6 +61,11 @@ struct TableWindowHooks {
     // Save, snapshot and hold-and-exit commands.
     std::function<void(bool)> enableSaveCommands;
     std::function<void(bool)> enableUndoRedo;
+    // Places the status bar along the bottom when it is visible.
+    std::function<void()> placeStatusBar;
+    // Whether the Pause command carries its check mark.
+    std::function<bool()> pauseChecked;
+    std::function<WindowMetrics()> windowMetrics;
 };
 
 void setTableWindowHooks(TableWindowHooks hooks);
