@@ -100,7 +100,7 @@ bool fnSetupGameTable() {
     if (!MainGame)
         return true;
     GameRules.fill(0);
-    fnLoadGameRules(strToIntDef(fnTrimRightSpaces(fnGetSetting(Setting::Game)), 0));
+    fnLoadGameRules();
 
     const std::string sizeBefore = fnGetSetting(Setting::Card_Size);
     const int screenWidth = platform::screenSize().width;
