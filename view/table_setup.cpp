@@ -103,13 +103,7 @@ bool fnSetupGameTable() {
     fnLoadGameRules();
 
     const std::string sizeBefore = fnGetSetting(Setting::Card_Size);
-    const int screenWidth = platform::screenSize().width;
-    const bool tooSmall =
-        (screenWidth < 650 && GameRules[36] == 1) || (screenWidth < 810 && GameRules[36] == 2);
-    if (tooSmall)
-        fitSmallScreen();
-    else
-        restorePlayerCards();
+    fnFitCardSizeToScreen(platform::screenSize().width);
     if (fnGetSetting(Setting::Card_Size) != sizeBefore)
         fnSetCardSize();
 

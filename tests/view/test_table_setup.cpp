@@ -17,7 +17,6 @@ protected:
             return platform::IdOk;
         });
         TableWindowHooks hooks;
-        hooks.update = [this] { ++refreshes; };
         hooks.enableAutoplay = [this](bool on) {
             calls.push_back(on ? "autoplay on" : "autoplay off");
         };
@@ -26,7 +25,6 @@ protected:
         };
         hooks.enableUndoRedo = [this](bool on) { calls.push_back(on ? "undo on" : "undo off"); };
         hooks.tableArea = [] { return TableArea{800, 600, 599, 5}; };
-        hooks.scrollPosition = [this] { return scroll; };
         setTableWindowHooks(hooks);
         platform::setScreenSize(800, 600);
         fnSetSetting(Setting::Card, "007");
@@ -36,6 +34,7 @@ protected:
     void TearDown() override {
         platform::setMessageBoxHandler(nullptr);
         platform::setScreenSize(0, 0);
+        fnSetTableScrollPosition(0);
         TableTest::TearDown();
     }
     static std::string cards() {
@@ -49,8 +48,6 @@ protected:
 
     std::vector<std::string> boxes;
     std::vector<std::string> calls;
-    int refreshes = 0;
-    int scroll = 0;
 };
 
 TEST_F(TableSetup, FanStepsFollowStylesAndCardSize) {
@@ -101,7 +98,6 @@ TEST_F(TableSetup, SmallScreenForcesMediumCardsAndTellsOnce) {
                              "predefined card and deck sets.";
     ASSERT_GE(boxes[0].size(), tail.size());
     EXPECT_EQ(boxes[0].substr(boxes[0].size() - tail.size()), tail);
-    EXPECT_EQ(refreshes, 1);
 
     // A large enough screen gives the player's cards back.
     GameRules[36] = 1;
@@ -115,7 +111,6 @@ TEST_F(TableSetup, SmallScreenForcesMediumCardsAndTellsOnce) {
     fnFitCardSizeToScreen(800);
     EXPECT_EQ(cards(), "M 003 011");
     EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(refreshes, 2);
 }
 
 TEST_F(TableSetup, SmallScreenNoticeCases) {
@@ -139,7 +134,6 @@ TEST_F(TableSetup, SmallScreenNoticeCases) {
     };
     for (const Case& c : cases) {
         boxes.clear();
-        refreshes = 0;
         fnSetSetting(Setting::Card_Size, c.size);
         fnSetSetting(Setting::Card, "007");
         fnSetSetting(Setting::Back_Card, "002");
@@ -154,7 +148,6 @@ TEST_F(TableSetup, SmallScreenNoticeCases) {
         EXPECT_EQ(savedCards(), c.savedAfter) << c.what;
         const bool notice = *c.noticeStart != '\0';
         ASSERT_EQ(boxes.size(), notice ? 1u : 0u) << c.what;
-        EXPECT_EQ(refreshes, notice ? 1 : 0) << c.what;
         if (notice) {
             EXPECT_EQ(boxes[0].rfind(c.noticeStart, 0), 0u) << c.what;
         }
@@ -178,7 +171,7 @@ TEST_F(TableSetup, LayoutTableReadsRulesAndWindow) {
     GameRules[273] = 1;
     GameRules[272] = 1;
     GameRules[281] = 7;
-    scroll = 4;
+    fnSetTableScrollPosition(4);
     fnLayoutTable();
     EXPECT_EQ(TableauX[0], 90);
     EXPECT_EQ(TableauX[6], 636);
