@@ -3,3 +3,4 @@
 int CardWidth = 71;
 int CardHeight = 96;
 int ShadowOffset = 9;
+int DragHeight = 96;

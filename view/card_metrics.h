@@ -6,3 +6,5 @@ extern int CardWidth;
 extern int CardHeight;
 // 9 when cards cast shadows, else 0; set once at start-up.
 extern int ShadowOffset;
+// Height of the drag image: CardHeight while one card moves, taller for a run.
+extern int DragHeight;
