@@ -567,16 +567,19 @@ void fnPlayDealtCards() {
             return fnPlayToFoundationGroup(card, p);
         return fnPlayToFoundation(card, target);
     };
+    // After a card went up, the card that slid into its place is offered in turn.
+    auto offerWhilePlayed = [&offer](int p, int depth) {
+        while (offer(p, depth))
+            continue;
+    };
     if (GameRules[23] == 0) {
         for (int depth = 0; depth <= maxDepth; ++depth)
             for (int p = 0; p < tableauCount(); ++p)
-                while (offer(p, depth)) {
-                }
+                offerWhilePlayed(p, depth);
     } else {
         for (int p = 0; p < tableauCount(); ++p)
             for (int depth = 0; depth <= maxDepth; ++depth)
-                while (offer(p, depth)) {
-                }
+                offerWhilePlayed(p, depth);
     }
 }
 
