@@ -4,3 +4,4 @@ int CardWidth = 0;
 int CardHeight = 0;
 platform::Rect CardRect;
 int ShadowOffset = 9;
+int DragHeight = 96;
