@@ -1,4 +1,5 @@
 #include "engine/placement_rules.h"
+#include "view/card_flight.h"
 
 #include "engine/game_rules.h"
 #include "engine/pile_store.h"
