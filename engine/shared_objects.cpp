@@ -3,6 +3,8 @@
 #include "engine/pile_store.h"
 #include "engine/settings_record.h"
 
+#include "view/shared_bitmaps.h"
+
 #include "platform/files.h"
 
 PileListSet BackupPiles;
@@ -10,11 +12,6 @@ PileListSet UndoPiles;
 PileListSet RedoPiles;
 
 namespace {
-
-std::function<void(bool)>& bitmapsManager() {
-    static std::function<void(bool)> manager;
-    return manager;
-}
 
 void clearLists() {
     for (StringList* list :
@@ -27,10 +24,6 @@ void clearLists() {
 
 } // namespace
 
-void setSharedBitmapsManager(std::function<void(bool create)> manager) {
-    bitmapsManager() = std::move(manager);
-}
-
 void fnManageSharedObjects(bool create) {
     if (create) {
         fnResetSettingsRecord();
@@ -38,8 +31,7 @@ void fnManageSharedObjects(bool create) {
         fnSetSetting(Setting::SettingsFileName, "DATA/CFG.DAT");
     }
     clearLists();
-    if (bitmapsManager())
-        bitmapsManager()(create);
+    fnManageSharedBitmaps(create);
 }
 
 void fnCreateSharedObjects() {

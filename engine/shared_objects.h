@@ -5,7 +5,6 @@
 #include "engine/text_utils.h"
 
 #include <array>
-#include <functional>
 
 // The four groups of a pile set, in the order of the pile lists.
 enum PileGroup { pgSpecial = 0, pgFoundation = 1, pgTableau = 2, pgReserve = 3 };
@@ -18,7 +17,3 @@ extern PileListSet RedoPiles;
 void fnCreateSharedObjects();
 void fnFreeSharedObjects();
 void fnManageSharedObjects(bool create);
-
-// The view creates and frees its shared pictures through this hook, so that the engine keeps
-// the order of creation without knowing the pictures' type.
-void setSharedBitmapsManager(std::function<void(bool create)> manager);

@@ -1,6 +1,7 @@
 #include "view/card_metrics.h"
 
-int CardWidth = 71;
-int CardHeight = 96;
+int CardWidth = 0;
+int CardHeight = 0;
+platform::Rect CardRect;
 int ShadowOffset = 9;
 int DragHeight = 96;

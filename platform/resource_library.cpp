@@ -1,0 +1,127 @@
+#include "platform/resource_library.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QResource>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Where the bundle's entries appear: bitmaps under "bitmaps/", each cursor as a PNG under
+// "cursors/" with its hot spot ("x y") in a ".hotspot" entry beside it.
+const QString kRoot = QStringLiteral("/vel");
+
+QString loadedPath;
+
+QString upper(const std::string& name) {
+    return QString::fromStdString(name).toUpper();
+}
+
+QString entryPath(const QString& folder, const QString& name) {
+    return QStringLiteral(":") + kRoot + QStringLiteral("/") + folder + QStringLiteral("/") + name;
+}
+
+bool readEntry(const QString& path, QByteArray& bytes) {
+    if (loadedPath.isEmpty()) {
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    bytes = file.readAll();
+    return true;
+}
+
+std::vector<std::string> entryNames(const QString& folder, bool skipHotSpots) {
+    std::vector<std::string> names;
+    if (loadedPath.isEmpty()) {
+        return names;
+    }
+    const QStringList entries =
+        QDir(QStringLiteral(":") + kRoot + QStringLiteral("/") + folder).entryList(QDir::Files);
+    for (const QString& entry : entries) {
+        if (!(skipHotSpots && entry.endsWith(QStringLiteral(".hotspot")))) {
+            names.push_back(entry.toStdString());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+bool loadResourceLibrary(const std::string& path) {
+    freeResourceLibrary();
+    const QString file = QString::fromStdString(path);
+    if (!QFile::exists(file) || !QResource::registerResource(file, kRoot)) {
+        return false;
+    }
+    loadedPath = file;
+    return true;
+}
+
+void freeResourceLibrary() {
+    if (!loadedPath.isEmpty()) {
+        QResource::unregisterResource(loadedPath, kRoot);
+        loadedPath.clear();
+    }
+}
+
+bool resourceLibraryLoaded() {
+    return !loadedPath.isEmpty();
+}
+
+QImage loadResourceImage(const std::string& name) {
+    QByteArray bytes;
+    if (name.empty() || !readEntry(entryPath(QStringLiteral("bitmaps"), upper(name)), bytes)) {
+        return {};
+    }
+    const QImage image = QImage::fromData(bytes, "BMP");
+    if (image.isNull()) {
+        return {};
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+bool resourceCursorExists(const std::string& name) {
+    QByteArray bytes;
+    return !name.empty() && readEntry(entryPath(QStringLiteral("cursors"), upper(name)), bytes);
+}
+
+QCursor loadResourceCursor(const std::string& name) {
+    QByteArray picture;
+    if (name.empty() || !readEntry(entryPath(QStringLiteral("cursors"), upper(name)), picture)) {
+        return QCursor(Qt::ArrowCursor);
+    }
+    const QImage image = QImage::fromData(picture, "PNG");
+    if (image.isNull()) {
+        return QCursor(Qt::ArrowCursor);
+    }
+    int x = 0;
+    int y = 0;
+    QByteArray hotSpot;
+    if (readEntry(entryPath(QStringLiteral("cursors"), upper(name) + QStringLiteral(".hotspot")),
+                  hotSpot)) {
+        const QList<QByteArray> parts = hotSpot.simplified().split(' ');
+        if (parts.size() == 2) {
+            x = std::clamp(parts[0].toInt(), 0, image.width() - 1);
+            y = std::clamp(parts[1].toInt(), 0, image.height() - 1);
+        }
+    }
+    return QCursor(QPixmap::fromImage(image), x, y);
+}
+
+std::vector<std::string> resourceImageNames() {
+    return entryNames(QStringLiteral("bitmaps"), false);
+}
+
+std::vector<std::string> resourceCursorNames() {
+    return entryNames(QStringLiteral("cursors"), true);
+}
+
+} // namespace platform

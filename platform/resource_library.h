@@ -1,0 +1,33 @@
+#pragma once
+// The resource library "VEL.RGF": a bundle of named bitmaps and cursors, loaded once by the
+// main window and freed when it closes. Names match without regard to case, as resource names
+// always have.
+
+#include <QCursor>
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Registers the bundle at path; false when the file is missing or not a resource bundle. A
+// library already loaded is freed first.
+bool loadResourceLibrary(const std::string& path);
+// Unregisters the loaded bundle; nothing when none is loaded.
+void freeResourceLibrary();
+bool resourceLibraryLoaded();
+
+// The bitmap of that name as an RGB32 picture; an empty picture, silently, when the library
+// is not loaded, lacks the name or holds a damaged picture under it.
+QImage loadResourceImage(const std::string& name);
+// The cursor of that name with its hot spot; the arrow cursor when it is missing or damaged.
+QCursor loadResourceCursor(const std::string& name);
+// Whether the library holds a cursor of that name.
+bool resourceCursorExists(const std::string& name);
+
+// Names of every bitmap and every cursor of the loaded library, sorted.
+std::vector<std::string> resourceImageNames();
+std::vector<std::string> resourceCursorNames();
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// Piles and the whole table drawn from the card primitives: the table with its deal animation,
+// the stock group with its thickness, single piles and pile tops, erases and corner repairs.
+
+#include "platform/surface.h"
+
+#include <string>
+
+// Where the cards of an animated deal fly from.
+enum DealOrigin {
+    doNone = 0,
+    doStock = 1,
+    doReserve1 = 2,
+    doSecondWaste = 3,
+    doFoundation1 = 4,
+    doWaste = 5,
+    doTableau1 = 6,
+};
+
+// Stack depth of a stock-group pile of n cards: 1 pixel per 7 cards, at most 15.
+int fnStackDepth(int cards);
+
+void fnDrawTable(platform::Bitmap& canvas, bool deal);
+void fnDrawSpecialAndFoundations(platform::Bitmap& canvas, bool animate, int originX, int originY,
+                                 int originKind);
+void fnDrawPileCard(const std::string& prefix, const std::string& pile, int pileIndex, int k,
+                    int originX, int originY, int pileX, int pileY, bool animate,
+                    platform::Bitmap& canvas, bool originRepair);
+void fnDrawStackEdge(platform::Bitmap& canvas, int specialPile, int pileLength, bool force,
+                     bool alsoTableBuffer);
+void fnDrawPileTop(const std::string& name, int pileIndex, platform::Bitmap& canvas);
+void fnRedrawPile(const std::string& name, int originX, int originY, bool animate,
+                  platform::Bitmap& canvas);
+void fnErasePileRemainder(const std::string& newPile, const std::string& oldPile, int pileX,
+                          const std::string& name, platform::Bitmap& canvas);
+void fnBlitTableToWindow();
+void fnRestoreCornersOnWindow(int left, int top, int right, int bottom);
+void fnRestoreTableauCorners(int pileIndex);
+void fnRestorePeekedCard();
