@@ -5,6 +5,7 @@
 #include "engine/pile_store.h"
 #include "engine/shared_state.h"
 #include "engine/utilities.h"
+#include "view/card_flight.h"
 #include "view/card_metrics.h"
 
 #include <array>

@@ -4,4 +4,3 @@ int CardWidth = 0;
 int CardHeight = 0;
 platform::Rect CardRect;
 int ShadowOffset = 9;
-int DragHeight = 96;

@@ -10,5 +10,3 @@ extern int CardHeight;
 extern platform::Rect CardRect;
 // 9 when cards cast shadows, else 0; set once at start-up.
 extern int ShadowOffset;
-// Height of the drag image: CardHeight while one card moves, taller for a run.
-extern int DragHeight;
