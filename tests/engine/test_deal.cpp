@@ -189,13 +189,17 @@ TEST_F(Deal, SpecialCountsFaceCodesAndStartCards) {
             }
         }
         // Start cards: the foundation base values follow them.
-        for (int f = 0; f < 4; ++f)
-            if (!foundation(f).empty())
+        for (int f = 0; f < 4; ++f) {
+            if (!foundation(f).empty()) {
                 EXPECT_EQ(GameRules[45 + f], rank(foundation(f)[0])) << f;
-        if (!foundation(1).empty() && !foundation(0).empty())
+            }
+        }
+        if (!foundation(1).empty() && !foundation(0).empty()) {
             EXPECT_NE(fnSuitOf(foundation(1)[0]), fnSuitOf(foundation(0)[0])) << "code 21";
-        if (!foundation(2).empty())
+        }
+        if (!foundation(2).empty()) {
             EXPECT_EQ(rank(foundation(2)[0]), 5) << "code 55";
+        }
         EXPECT_EQ(GameRules[109], fnPrevRank(GameRules[45])) << "tableau base 91";
     }
 }
@@ -255,9 +259,11 @@ TEST_F(Deal, DealModes) {
         for (int game : {208, 209}) { // a king (queen) starts every pile
             load(game);
             deal(number);
-            for (int p = 0; p < 8; ++p)
-                if (!tableau(p).empty())
+            for (int p = 0; p < 8; ++p) {
+                if (!tableau(p).empty()) {
                     EXPECT_EQ(rank(tableau(p)[0]), game == 208 ? 13 : 12) << number;
+                }
+            }
         }
 
         load(210); // no pile holds a rank twice

@@ -4,6 +4,7 @@
 #include "engine/game_rules.h"
 #include "engine/pile_store.h"
 #include "engine/shared_state.h"
+#include "view/card_flight.h"
 #include "view/card_metrics.h"
 
 #include "platform/dialogs.h"
