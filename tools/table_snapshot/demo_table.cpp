@@ -63,6 +63,7 @@ gamedata::Table demoGameTable() {
     r[280] = 4;
     r[281] = 7;
     r[284] = 52;
+    r[285] = 24; // the rest goes to the stock
     table.games.push_back(game);
     return table;
 }
@@ -112,7 +113,7 @@ bool setUpDemoTable(const DemoOptions& options, std::string& error) {
     fnSetSetting(Setting::Card, "001");
     fnSetSetting(Setting::Back_Card, options.cardSize == "B" ? "019" : "011");
     fnSetSetting(Setting::Background_def, "N");
-    fnSetSetting(Setting::Background_bmp, "102");
+    fnSetSetting(Setting::Background_bmp, "324");
     fnSetSetting(Setting::Cards_Shadowed, "Y");
     fnSetSetting(Setting::Piles_TT, "N");
     fnSetSetting(Setting::Game, "0201");
