@@ -104,14 +104,19 @@ void Bitmap::setPixel(int x, int y, TColor color) {
 }
 
 void Bitmap::copyFrom(int dstX, int dstY, int w, int h, const Bitmap& source, int srcX, int srcY) {
-    // A copy of the source keeps overlapping copies within one bitmap correct; it costs
-    // nothing for another bitmap, whose pixels are only shared, not duplicated.
-    const QImage src = source.image_;
-    const CopyArea area = clipCopy(dstX, dstY, w, h, image_, srcX, srcY, src);
+    const CopyArea area = clipCopy(dstX, dstY, w, h, image_, srcX, srcY, source.image_);
     if (area.isEmpty())
         return;
+    if (&source == this) {
+        // Within one bitmap the area goes through a copy of itself, so overlapping copies stay
+        // correct without duplicating the whole picture.
+        const QImage part = image_.copy(area.srcX, area.srcY, area.w, area.h);
+        for (int y = 0; y < area.h; ++y)
+            std::copy_n(row(part, y), area.w, row(image_, area.dstY + y) + area.dstX);
+        return;
+    }
     for (int y = 0; y < area.h; ++y)
-        std::copy_n(row(src, area.srcY + y) + area.srcX, area.w,
+        std::copy_n(row(source.image_, area.srcY + y) + area.srcX, area.w,
                     row(image_, area.dstY + y) + area.dstX);
 }
 

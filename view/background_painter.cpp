@@ -78,9 +78,12 @@ void fnPaintBackground(Bitmap& canvas, int kind, TColor colour, TColor fixedColo
     if (kind <= 499) {
         int w = preview ? width : width + 1;
         int h = preview ? height : height + 1;
-        fnTileBitmap(canvas, w, h, name, {});
+        // The picture is read once and tiled onto both surfaces.
+        Bitmap picture;
+        fnLoadImageFile(picture, name);
+        fnTileBitmap(canvas, w, h, "", picture);
         if (!preview)
-            fnTileBitmap(BackgroundCache, w, h, name, {});
+            fnTileBitmap(BackgroundCache, w, h, "", picture);
     } else if (fnDrawImageFile(canvas, name) && !preview) {
         fnDrawImageFile(BackgroundCache, name);
     }
