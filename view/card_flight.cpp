@@ -293,7 +293,10 @@ void fnAnimateCardMove(int card, int sx, int sy, int tx, int ty, bool drop, bool
         if (speed > 0)
             fnBusyDelay2(2 * speed);
     }
-    // An image that already stands at the target still goes into the table buffer.
-    if (!fnMoveDragImage(x, y, drop, true) && drop)
+    // An image that already stands at the target (a flight to (0, 0) right after the image was
+    // prepared) still goes into the table buffer, and the window shows it there too.
+    if (!fnMoveDragImage(x, y, drop, true) && drop) {
         copyImageTo(TableBuffer, x, y + fnTableScrollPosition(), DragRect.height());
+        repaintRect({x, y, x + CardWidth, y + DragRect.height()});
+    }
 }

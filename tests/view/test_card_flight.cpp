@@ -185,6 +185,12 @@ TEST_F(CardFlight, SamePointDrawsNothingYetADropThereFillsTheTable) {
 
     fnAnimateCardMove(1, 60, 60, 60, 60, true, false, false, false);
     EXPECT_EQ(TableBuffer.pixel(90, 90), kFace);
+
+    // A prepared image stands at (0, 0) for the move routine: a flight that ends there shows
+    // on the window as well as in the table buffer.
+    fnAnimateCardMove(1, 1, 0, 0, 0, true, false, false, true);
+    EXPECT_EQ(TableBuffer.pixel(20, 20), kFace);
+    EXPECT_EQ(fnWindowCanvas().pixel(20, 20), kFace);
 }
 
 TEST_F(CardFlight, RunImageAndLift) {
