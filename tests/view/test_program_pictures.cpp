@@ -1,0 +1,104 @@
+#include "view/card_drawing.h"
+#include "view/card_images.h"
+#include "view/card_metrics.h"
+#include "view/shared_bitmaps.h"
+
+#include "platform/resource_library.h"
+
+#include "view_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+// The pictures of the built program folder, loaded through the program's own routines.
+class ProgramPictures : public ViewFixture {
+protected:
+    void SetUp() override {
+        ViewFixture::SetUp();
+        platform::setProgramDir(QUILLBEE_PROGRAM_DIR);
+        ASSERT_TRUE(loadResourceLibrary(std::string(QUILLBEE_PROGRAM_DIR) + "VEL.RGF"));
+    }
+    void TearDown() override {
+        freeResourceLibrary();
+        ViewFixture::TearDown();
+    }
+    static bool samePixels(const Bitmap& a, const Bitmap& b) { return a.image() == b.image(); }
+};
+
+} // namespace
+
+TEST_F(ProgramPictures, EveryPictureAtEverySizeAndSet) {
+    struct Size {
+        const char* letter;
+        int width, height;
+    };
+    for (const Size& size : {Size{"B", 71, 96}, Size{"M", 59, 80}, Size{"L", 25, 32}}) {
+        for (const char* set : {"001", "003"}) {
+            SCOPED_TRACE(std::string(size.letter) + set);
+            fnSetSetting(Setting::Card_Size, size.letter);
+            fnSetSetting(Setting::Card, set);
+            fnSetSetting(Setting::Back_Card, "011");
+            fnSetCardSize();
+            ASSERT_EQ(CardWidth, size.width);
+            for (const Bitmap& face : CardBitmaps) {
+                EXPECT_EQ(face.width(), size.width);
+                EXPECT_EQ(face.height(), size.height);
+            }
+            for (int i = 0; i < 52; ++i)
+                EXPECT_FALSE(samePixels(CardBitmaps[i], CardBitmaps[(i + 1) % 53])) << i;
+            EXPECT_EQ(CardBackBitmap.width(), size.width);
+            EXPECT_EQ(CardBackBitmap.height(), size.height);
+            for (const Bitmap& marker : PileMarkerBitmaps) {
+                EXPECT_EQ(marker.width(), size.width);
+                EXPECT_EQ(marker.height(), size.height);
+            }
+            // The stack edges are deep enough for the thickest stock (15 pixels and the card's
+            // own edge) and long enough for the card and the stock's offset.
+            EXPECT_GE(StackEdgeBitmaps[0].width(), 16);
+            EXPECT_GE(StackEdgeBitmaps[0].height(), size.height + 13);
+            EXPECT_GE(StackEdgeBitmaps[1].width(), size.width + 11);
+            EXPECT_GE(StackEdgeBitmaps[1].height(), 16);
+            EXPECT_FALSE(ShadowBitmaps[0].isEmpty());
+            EXPECT_FALSE(ShadowBitmaps[1].isEmpty());
+        }
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ProgramPictures, BacksOfTheLargeSize) {
+    fnSetSetting(Setting::Card_Size, "B");
+    fnSetSetting(Setting::Card, "001");
+    for (const char* back : {"001", "003", "011", "014", "019"}) {
+        fnSetSetting(Setting::Back_Card, back);
+        fnSetCardSize();
+        EXPECT_EQ(CardBackBitmap.width(), 71) << back;
+    }
+}
+
+TEST_F(ProgramPictures, SecondDeckAndJokersShowTheirFaces) {
+    fnSetSetting(Setting::Card_Size, "M");
+    fnSetSetting(Setting::Card, "001");
+    fnSetSetting(Setting::Back_Card, "011");
+    fnSetCardSize();
+    BackgroundCache.setSize(200, 200);
+    auto drawn = [](int card) {
+        Bitmap canvas(100, 100);
+        fnDrawCard(card, 10, 10, canvas, false);
+        return canvas.image();
+    };
+    for (int card = 1; card <= 52; ++card)
+        EXPECT_EQ(drawn(card), drawn(card + 52)) << card;
+    for (int joker = 105; joker <= 108; ++joker)
+        EXPECT_EQ(drawn(joker), drawn(105));
+    EXPECT_NE(drawn(105), drawn(52));
+}
+
+TEST_F(ProgramPictures, MissingNameGivesAnEmptyPictureSilently) {
+    Bitmap picture(5, 5);
+    fnLoadResourceBitmap(picture, "NO_SUCH_PICTURE");
+    EXPECT_TRUE(picture.isEmpty());
+    fnLoadResourceBitmap(picture, "JOKER_B");
+    EXPECT_EQ(picture.width(), 71);
+    EXPECT_TRUE(boxes.empty());
+}
