@@ -2,6 +2,7 @@
 
 #include "tools/card_faces.h"
 #include "tools/vector_glyphs.h"
+#include "view/category_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -271,17 +272,9 @@ std::vector<NamedImage> treeIcons() {
         {"I_TREE1", folderIcon(false, QColor(0, 140, 160), 4)},
         {"I_TREE2", folderIcon(true, QColor(0, 140, 160), 4)},
     };
-    static const char* const categories[] = {
-        "TREE5_CANFIELD_TYPE",     "TREE5_FORTYTHIEVES_TYPE",
-        "TREE5_FREECELL_TYPE",     "TREE5_KLONDIKE_TYPE",
-        "TREE5_PAIRING_TYPE",      "TREE5_SIMPLEGAMES_TYPE",
-        "TREE5_SPIDER_TYPE",       "TREE5_1DECK_TYPE",
-        "TREE5_2DECK_TYPE",        "TREE5_FAN_TYPE",
-        "TREE5_BAKERSDOZEN_TYPE",  "TREE5_ROW_TYPE",
-        "TREE5_PUZZLE_TYPE",       "TREE5_ADDITION_TYPE",
-        "TREE5_MEMORY_TYPE",       "TREE5_BELEAGUEREDCASTLE_TYPE",
-        "TREE5_QUEENOFITALY_TYPE", "TREE5_CUSTOMIZED_GAMES",
-        "TREE5_ORIGINAL_TYPE"};
+    std::vector<const char*> categories(kCategoryIconNames.begin(), kCategoryIconNames.end());
+    categories.push_back(kCustomizedGamesIconName);
+    categories.push_back("TREE5_ORIGINAL_TYPE");
     int index = 0;
     for (const char* name : categories) {
         icons.push_back({name, miniCardIcon(index++)});

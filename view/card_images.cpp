@@ -4,6 +4,7 @@
 #include "engine/settings_record.h"
 #include "engine/text_utils.h"
 #include "view/card_metrics.h"
+#include "view/category_icons.h"
 #include "view/shared_bitmaps.h"
 
 #include "platform/dialogs.h"
@@ -159,19 +160,10 @@ void fnTileBitmap(platform::Bitmap& canvas, int width, int height, const std::st
 }
 
 std::string fnGetCategoryIconName(int category) {
-    static const std::array<const char*, 17> names = {
-        "TREE5_CANFIELD_TYPE",    "TREE5_FORTYTHIEVES_TYPE",
-        "TREE5_FREECELL_TYPE",    "TREE5_KLONDIKE_TYPE",
-        "TREE5_PAIRING_TYPE",     "TREE5_SIMPLEGAMES_TYPE",
-        "TREE5_SPIDER_TYPE",      "TREE5_1DECK_TYPE",
-        "TREE5_2DECK_TYPE",       "TREE5_FAN_TYPE",
-        "TREE5_BAKERSDOZEN_TYPE", "TREE5_ROW_TYPE",
-        "TREE5_PUZZLE_TYPE",      "TREE5_ADDITION_TYPE",
-        "TREE5_MEMORY_TYPE",      "TREE5_BELEAGUEREDCASTLE_TYPE",
-        "TREE5_QUEENOFITALY_TYPE"};
-    if (category >= 2 && category <= 18)
-        return names[static_cast<size_t>(category - 2)];
-    if (category == 800)
-        return "TREE5_CUSTOMIZED_GAMES";
+    const int index = category - kFirstIconCategory;
+    if (index >= 0 && index < static_cast<int>(kCategoryIconNames.size()))
+        return kCategoryIconNames[static_cast<size_t>(index)];
+    if (category == kCustomizedGamesCategory)
+        return kCustomizedGamesIconName;
     return {};
 }
