@@ -7,9 +7,9 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/program_exit.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 std::array<std::int16_t, kGameRuleCount> GameRules{};
 std::array<std::int16_t, kPileRulesBackupCount> PileRulesBackup{};
@@ -185,5 +185,5 @@ void fnRequireFile(const std::string& path) {
                               "\nCopy the file into the directory that above is specified\n"
                               "or reinstall the program.",
                           "Error", platform::MessageIcon::Error, platform::MbOk});
-    std::exit(1);
+    platform::exitProgram(1);
 }
