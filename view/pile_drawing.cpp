@@ -513,9 +513,8 @@ void fnErasePileRemainder(const std::string& newPile, const std::string& oldPile
                 }
             }
         }
-    } else {
-        return;
     }
+    // The other styles erase nothing, but a pile they leave empty still shows its marker.
 
     if (i < kTableauPileCount && pileLine(TableauPiles, i).empty())
         fnDrawPileMarker(mkTableau, fnGetCardLeft(sameTableau, i, 0, false), fnGetTableauY(i), i,

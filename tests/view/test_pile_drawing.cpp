@@ -120,6 +120,24 @@ TEST_F(PileDrawing, EraseOnlyWhenThePileLostCards) {
     EXPECT_EQ(TableBuffer.pixel(60, 150), kTable) << "the lifted card's area is wiped";
 }
 
+TEST_F(PileDrawing, EmptiedPileOfAStyleWithoutEraseShowsItsMarker) {
+    GameRules[281] = 1;
+    TableauX[0] = 50;
+    TableauY[0] = 40;
+    PileMarkerBitmaps[pmTableau].setSize(CardWidth, CardHeight);
+    PileMarkerBitmaps[pmTableau].fillRect(PileMarkerBitmaps[pmTableau].rect(), clYellow);
+    for (int style : {3, 7}) {
+        GameRules[3] = static_cast<int16>(style);
+        TableauPiles[0] = pileOf({1});
+        TableBuffer.fillRect(TableBuffer.rect(), kTable);
+        fnDrawTable(TableBuffer, false);
+        ASSERT_EQ(TableBuffer.pixel(60, 60), kFace) << style;
+        TableauPiles[0] = "";
+        fnErasePileRemainder("", "001", 50, "Fila1", TableBuffer);
+        EXPECT_EQ(TableBuffer.pixel(60, 60), clYellow) << "style " << style;
+    }
+}
+
 TEST_F(PileDrawing, PeekRestoreWithoutPeekChangesNothing) {
     PeekPos = {0, 0};
     Bitmap& window = fnWindowCanvas();
