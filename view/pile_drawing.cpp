@@ -92,6 +92,8 @@ int markerKindOf(const std::string& prefix) {
 }
 
 // The origin pile after an animated deal, drawn on the window and then in the table buffer.
+// Its marker is that of the first pile of its kind (index 0), so a foundation or tableau base
+// marker stays what it was before the deal.
 void redrawOrigin(int kind, int originX, int originY, Bitmap& target) {
     auto topOrMarker = [&](const std::string& pile, int markerKind) {
         if (pile.empty())
