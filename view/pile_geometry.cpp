@@ -337,11 +337,9 @@ std::string fnGetPileAt(int x, int y, int& card, int& left, int& top, int& right
             if (!band.holds(x, y))
                 continue;
             int cardLeft = left, cardTop = 0;
-            const int found = fnGetCardAt("Fila", ref.pile(), i, x, y, cardLeft, cardTop);
-            if (found > 0) {
-                card = found;
+            card = fnGetCardAt("Fila", ref.pile(), i, x, y, cardLeft, cardTop);
+            if (card > 0)
                 return hit(pileName, cardRectAt(cardLeft, cardTop));
-            }
         }
     } else {
         for (int i = 0; i < piles; ++i) {
@@ -360,11 +358,9 @@ std::string fnGetPileAt(int x, int y, int& card, int& left, int& top, int& right
             if (!band.holds(x, y))
                 continue;
             int cardLeft = left, cardTop = 0;
-            const int found = fnGetCardAt("Fila", ref.pile(), i, x, y, cardLeft, cardTop);
-            if (found > 0) {
-                card = found;
+            card = fnGetCardAt("Fila", ref.pile(), i, x, y, cardLeft, cardTop);
+            if (card > 0)
                 return hit(pileName, cardRectAt(cardLeft, cardTop));
-            }
             break;
         }
     }
@@ -403,9 +399,8 @@ std::string fnGetPileAt(int x, int y, int& card, int& left, int& top, int& right
         if (!band.holds(x, y))
             continue;
         int cardLeft = left, cardTop = 0;
-        const int found = fnGetCardAt("Appogg", ref.pile(), i, x, y, cardLeft, cardTop);
-        if (found > 0) {
-            card = found;
+        card = fnGetCardAt("Appogg", ref.pile(), i, x, y, cardLeft, cardTop);
+        if (card > 0) {
             // With single-card reserve moves the hit box is that one card.
             const int hitBottom = GameRules[12] == -11 ? cardTop + CardHeight : band.bottom;
             return hit(pileName, {cardLeft, cardTop, band.right, hitBottom});

@@ -37,8 +37,9 @@ int fnGetTableauY(int i);
 // with its left and top. top is 0 after a miss; left keeps its value then.
 int fnGetCardAt(const std::string& group, const std::string& pile, int pileIndex, int x, int y,
                 int& left, int& top);
-// The pile under the point ("" for none) with its card and hit rectangle; a miss leaves the
-// card as it was and clears the rectangle.
+// The pile under the point ("" for none) with its card and hit rectangle. A point inside a
+// tableau or reserve pile's band but on none of its cards sets the card to 0; a point outside
+// every band leaves the card as it was. A miss clears the rectangle.
 std::string fnGetPileAt(int x, int y, int& card, int& left, int& top, int& right, int& bottom,
                         std::string& name);
 // Where the card lies: any card of a stock-group pile or of a row (style 4), otherwise only

@@ -109,6 +109,8 @@ TEST_F(PileGeometry, HitTestsInADownwardFan) {
         // Between the two piles, and far from every pile: the card stays as it was.
         {175, 70, {"", 77, 0, 0, 0, 0}},
         {600, 500, {"", 77, 0, 0, 0, 0}},
+        // Inside the pile's band below its last card row: the pile answers no card.
+        {110, 176, {"", 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(hitAt(c.x, c.y, 77), c.expected) << c.x << ", " << c.y;
@@ -120,7 +122,7 @@ TEST_F(PileGeometry, RowsHitWholeCardsAndTheLaterPileWins) {
     putTableau(1, 88, 350, pileOf({20}));
     EXPECT_EQ(hitAt(130, 310), (Hit{"Fila1", 11, 127, 300, 198, 396}));
     for (int x = 122; x <= 126; ++x)
-        EXPECT_EQ(hitAt(x, 310).name, "") << "row gap at " << x;
+        EXPECT_EQ(hitAt(x, 310, 77), (Hit{"", 0, 0, 0, 0, 0})) << "row gap at " << x;
     EXPECT_EQ(hitAt(100, 360), (Hit{"Fila2", 20, 88, 350, 159, 446}));
 
     // A slot left by a card answers no card, at the slot's place.
@@ -155,6 +157,7 @@ TEST_F(PileGeometry, ReserveHitBoxReachesThePileBottomUnlessCardsGoSingly) {
     MainGame->SetReserveY(0, 50);
     ReservePiles[0] = pileOf({30, 31, 32});
     EXPECT_EQ(hitAt(410, 75), (Hit{"Appogg1", 31, 400, 68, 471, 50 + 36 + 96}));
+    EXPECT_EQ(hitAt(410, 182, 77), (Hit{"", 0, 0, 0, 0, 0})) << "the band's bottom row";
     GameRules[12] = -11;
     EXPECT_EQ(hitAt(410, 75), (Hit{"Appogg1", 31, 400, 68, 471, 68 + 96}));
 }
