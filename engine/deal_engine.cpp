@@ -149,8 +149,9 @@ int startCardFor(int code, int i, const StringList& deck) {
             return 0;
         int card = first + (i + 1) * 13;
         int size = GameRules[284];
+        // Wraps round the deck: a step that lands exactly on its end is its last card, not 0.
         if (card > size && size > 0)
-            card %= size;
+            card = (card - 1) % size + 1;
         return card;
     }
     case 93:

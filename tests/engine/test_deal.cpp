@@ -222,6 +222,27 @@ TEST_F(Deal, FoundationStartCodes) {
         }
     }
 
+    // Code 91 on four foundations: the first card's rank in the next suits, wrapping round the
+    // deck; from the king of spades the last step comes back to the king of spades itself.
+    load(201);
+    for (int f = 0; f < 4; ++f)
+        GameRules[93 + f] = 91;
+    std::string kingFirst;
+    for (const std::string& number : someDealNumbers(1000)) {
+        fnSetSetting(Setting::DealNumber, number);
+        if (deckOrder()[0] == "052") {
+            kingFirst = number;
+            break;
+        }
+    }
+    ASSERT_FALSE(kingFirst.empty());
+    deal(kingFirst);
+    for (int f = 0; f < 4; ++f) {
+        EXPECT_EQ(foundation(f), std::vector<int>{(f + 1) * 13}) << f;
+        EXPECT_EQ(GameRules[45 + f], 13) << f;
+    }
+    EXPECT_TRUE(holdsTheDeckOnce(outOfGame));
+
     load(206); // code 96: every tableau ace goes out and the stock fills its place
     for (const std::string& number : someDealNumbers(20)) {
         deal(number);
