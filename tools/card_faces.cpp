@@ -371,11 +371,9 @@ void drawCourtHalf(QPainter& painter, int rank, Suit suit, const CourtColors& co
     painter.setPen(Qt::NoPen);
 }
 
-void drawCourt(QPainter& painter, Suit suit, int rank, const FaceLayout& layout, CardStyle style) {
-    const CourtColors colors = courtColors(suit, style);
-    const QRectF frame = layout.courtFrame;
-    const QColor lineColor = suitColor(suit, style);
-
+// A figure in its frame: the upper half, and the same half turned about the frame's centre.
+void drawFigure(QPainter& painter, const QRectF& frame, int rank, Suit suit,
+                const CourtColors& colors, bool smooth, bool withSuit) {
     painter.save();
     painter.setClipRect(frame);
     for (int turn = 0; turn < 2; ++turn) {
@@ -387,10 +385,18 @@ void drawCourt(QPainter& painter, Suit suit, int rank, const FaceLayout& layout,
         }
         painter.translate(frame.left(), frame.top());
         painter.scale(frame.width() / 100.0, frame.height() / 200.0);
-        drawCourtHalf(painter, rank, suit, colors, style == CardStyle::Smooth, true);
+        drawCourtHalf(painter, rank, suit, colors, smooth, withSuit);
         painter.restore();
     }
     painter.restore();
+}
+
+void drawCourt(QPainter& painter, Suit suit, int rank, const FaceLayout& layout, CardStyle style) {
+    const CourtColors colors = courtColors(suit, style);
+    const QRectF frame = layout.courtFrame;
+    const QColor lineColor = suitColor(suit, style);
+
+    drawFigure(painter, frame, rank, suit, colors, style == CardStyle::Smooth, true);
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(lineColor, 1.0));
@@ -544,21 +550,7 @@ QImage drawJoker(const CardSize& size) {
     const QRectF frame = layout.courtFrame;
     const CourtColors colors = {QColor(128, 40, 150),  QColor(242, 190, 40), QColor(30, 150, 70),
                                 QColor(250, 222, 186), QColor(120, 72, 30),  kBlack};
-    painter.save();
-    painter.setClipRect(frame);
-    for (int turn = 0; turn < 2; ++turn) {
-        painter.save();
-        if (turn == 1) {
-            painter.translate(frame.center());
-            painter.rotate(180);
-            painter.translate(-frame.center());
-        }
-        painter.translate(frame.left(), frame.top());
-        painter.scale(frame.width() / 100.0, frame.height() / 200.0);
-        drawCourtHalf(painter, 0, Suit::Hearts, colors, true, false);
-        painter.restore();
-    }
-    painter.restore();
+    drawFigure(painter, frame, 0, Suit::Hearts, colors, true, false);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(kBlack, 1.0));
     painter.drawRect(frame);
