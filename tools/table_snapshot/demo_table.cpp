@@ -134,6 +134,7 @@ bool setUpDemoTable(const DemoOptions& options, std::string& error) {
     fnSetSetting(Setting::Piles_TT, "N");
     const int game = options.gameData.empty() ? 201 : options.game;
     fnSetSetting(Setting::Game, fnIntToDigits(game, 4));
+    fnSetSetting(Setting::Game_name, MainGame->GetGameName(game));
     fnSetSetting(Setting::DealNumber, options.dealNumber);
     ShadowOffset = 9;
     fnSetCardSize();
