@@ -2,8 +2,6 @@
 // reader relies on, their deals, their layouts and drawing at every card size, their previews
 // and their rules topics.
 
-#include "tools/table_snapshot/demo_table.h"
-
 #include "engine/cards.h"
 #include "engine/deal_engine.h"
 #include "engine/game_rules.h"
@@ -12,6 +10,8 @@
 #include "engine/settings_record.h"
 #include "engine/text_utils.h"
 #include "tests/engine/deal_helpers.h"
+#include "tools/game_previews/preview_picture.h"
+#include "tools/table_snapshot/demo_table.h"
 #include "view/card_metrics.h"
 #include "view/pile_geometry.h"
 #include "view/pile_layout.h"
@@ -333,19 +333,31 @@ TEST_F(FreeGames, DrawnTableShowsTheDealtCards) {
     }
 }
 
+// Each preview in the library is the picture that the program's drawing makes of the game's
+// preview deal today.
 TEST(FreeGameFiles, EveryGameHasItsPreviewAndRulesTopic) {
-    ASSERT_TRUE(platform::loadResourceLibrary(QUILLBEE_PROGRAM_DIR "VEL.RGF"));
+    QTemporaryDir work;
     for (const FreeGame& game : kFreeGames) {
         SCOPED_TRACE(game.name);
+        QImage drawn;
+        std::string error;
+        ASSERT_TRUE(tools::drawGamePreview(QUILLBEE_PROGRAM_DIR "GAMES.DAT", game.number,
+                                           QUILLBEE_PROGRAM_DIR, QUILLBEE_PROGRAM_DIR "VEL.RGF",
+                                           work.path().toStdString(), drawn, error))
+            << error;
         const QImage preview = platform::loadResourceImage("GAME" + fnIntToDigits(game.number, 4));
         EXPECT_EQ(preview.width(), 300);
         EXPECT_EQ(preview.height(), 185);
+        EXPECT_TRUE(preview.convertToFormat(QImage::Format_RGB32) ==
+                    drawn.convertToFormat(QImage::Format_RGB32));
+
         std::ifstream topic(QUILLBEE_SOURCE_DIR "resources/help/" +
                             std::to_string(3000 + game.number) + ".txt");
         ASSERT_TRUE(topic) << "rules topic " << 3000 + game.number;
         std::string title;
         std::getline(topic, title);
-        EXPECT_NE(title.find(game.name), std::string::npos) << title;
+        EXPECT_EQ(title, game.name);
     }
     platform::freeResourceLibrary();
+    platform::setProgramDir("");
 }

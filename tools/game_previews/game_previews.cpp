@@ -13,26 +13,13 @@
 #include "engine/text_utils.h"
 #include "tools/game_previews/preview_picture.h"
 #include "tools/output_files.h"
-#include "tools/table_snapshot/demo_table.h"
-#include "view/shared_bitmaps.h"
 
-#include "platform/display.h"
 #include "platform/resource_library.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <filesystem>
-
-namespace {
-
-// The deal every preview shows, at the big card size on a screen whose proportions let every
-// game's piles fill the picture.
-const char* const kPreviewDeal = "1234567890123";
-constexpr int kScreenWidth = 760;
-constexpr int kScreenHeight = 540;
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 5) {
@@ -56,24 +43,14 @@ int main(int argc, char** argv) {
         const int game = gameNumberOfLine(line);
         if (game < 0)
             continue;
-        demo::DemoOptions options;
-        options.programFolder = argv[2];
-        options.workFolder = (std::filesystem::path(staging) / "preview_work").string();
-        options.resourceLibrary = argv[3];
-        options.gameData = gameData;
-        options.game = game;
-        options.dealNumber = kPreviewDeal;
-        options.background = 0;
-        options.screenWidth = kScreenWidth;
-        options.screenHeight = kScreenHeight;
+        QImage preview;
         std::string error;
-        if (!demo::setUpDemoTable(options, error)) {
+        if (!tools::drawGamePreview(gameData, game, argv[2], argv[3],
+                                    (std::filesystem::path(staging) / "preview_work").string(),
+                                    preview, error)) {
             std::fprintf(stderr, "game_previews: %s\n", error.c_str());
             return 1;
         }
-        const platform::ScreenSize screen = platform::screenSize();
-        const QImage preview = tools::previewFromTable(TableBuffer.image(), BackgroundCache.image(),
-                                                       screen.width, screen.height);
         const std::string name = "GAME" + fnIntToDigits(game, 4);
         if (!tools::writeBitmapFile(preview, staging + "/bitmaps/" + name + ".bmp")) {
             std::fprintf(stderr, "game_previews: cannot write %s\n", name.c_str());

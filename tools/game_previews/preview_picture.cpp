@@ -1,5 +1,10 @@
 #include "tools/game_previews/preview_picture.h"
 
+#include "tools/table_snapshot/demo_table.h"
+#include "view/shared_bitmaps.h"
+
+#include "platform/display.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -8,6 +13,12 @@
 namespace tools {
 
 namespace {
+
+// The deal every preview shows, at the big card size on a screen whose proportions let every
+// game's piles fill the picture.
+const char* const kPreviewDeal = "1234567890123";
+constexpr int kScreenWidth = 760;
+constexpr int kScreenHeight = 540;
 
 // The smallest rectangle holding every pixel where the two pictures differ.
 QRect drawnArea(const QImage& table, const QImage& background, int width, int height) {
@@ -72,6 +83,27 @@ QImage previewFromTable(const QImage& table, const QImage& background, int width
         key = qRgb(qRed(key), qGreen(key), (qBlue(key) + 1) & 0xff);
     preview.setPixel(0, 0, key);
     return preview;
+}
+
+bool drawGamePreview(const std::string& gameData, int game, const std::string& programFolder,
+                     const std::string& cardLibrary, const std::string& workFolder, QImage& preview,
+                     std::string& error) {
+    demo::DemoOptions options;
+    options.programFolder = programFolder;
+    options.workFolder = workFolder;
+    options.resourceLibrary = cardLibrary;
+    options.gameData = gameData;
+    options.game = game;
+    options.dealNumber = kPreviewDeal;
+    options.background = 0;
+    options.screenWidth = kScreenWidth;
+    options.screenHeight = kScreenHeight;
+    if (!demo::setUpDemoTable(options, error))
+        return false;
+    const platform::ScreenSize screen = platform::screenSize();
+    preview =
+        previewFromTable(TableBuffer.image(), BackgroundCache.image(), screen.width, screen.height);
+    return true;
 }
 
 } // namespace tools
