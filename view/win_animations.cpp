@@ -233,6 +233,7 @@ void fnPlayWinningAnimation(const std::string& name, int seconds) {
     fnSetGameFlag(kFlagWinAnimation, 1);
     focusMainWindow();
     const WindowMetrics window = measureMainWindow();
+    // A window without a visible toolbar reports a bottom of 0.
     const int top = window.toolbarBottom > 0 ? window.toolbarBottom : 5;
 
     std::string chosen = name;
