@@ -102,6 +102,10 @@ void setMessageBoxesOnTop(bool onTop) {
     boxesOnTop = onTop;
 }
 
+bool messageBoxesOnTop() {
+    return boxesOnTop;
+}
+
 void messageBeep(unsigned type) {
     if (beepHandler()) {
         beepHandler()(type);

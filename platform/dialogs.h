@@ -25,6 +25,7 @@ int messageBox(const MessageBoxRequest& request);
 // While set, message boxes stay above every other window of the program: during start-up the
 // splash window stays on top, and a box must not hide behind it.
 void setMessageBoxesOnTop(bool onTop);
+bool messageBoxesOnTop();
 
 // The system's message beep of the given type.
 void messageBeep(unsigned type);

@@ -141,7 +141,14 @@ TfrmMain::TfrmMain() {
     Timer1->setInterval(1000);
     QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
-    FormCreate();
+    try {
+        FormCreate();
+    } catch (...) {
+        // A fatal stop ends the program; nothing may keep pointing at the half-made window.
+        removeHooks();
+        frmMain = nullptr;
+        throw;
+    }
 }
 
 TfrmMain::~TfrmMain() {

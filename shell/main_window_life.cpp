@@ -56,11 +56,22 @@ void TfrmMain::FormShow() {
 
 void TfrmMain::bindActivation() {
     QObject::disconnect(activation_);
-    activation_ = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this,
-                                   [this](Qt::ApplicationState state) {
-                                       if (state == Qt::ApplicationActive)
-                                           m_AppActivate();
-                                   });
+    activation_ = QObject::connect(
+        qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                QMetaObject::invokeMethod(
+                    this, [this] { m_AppActivate(); }, Qt::QueuedConnection);
+        });
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The splash window may have made the application active before this window showed; the
+    // first activation then comes with the window's own.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        fnGetGameFlag(kFlagFirstActivation) != 0 && activation_)
+        QMetaObject::invokeMethod(
+            this, [this] { m_AppActivate(); }, Qt::QueuedConnection);
 }
 
 void TfrmMain::m_AppActivate() {

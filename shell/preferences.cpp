@@ -327,6 +327,9 @@ void fnLoadPreferences(TfrmMain& w) {
     fnSetGameFlag(kFlagClockRunning, 0);
     setApplicationHelpFile(programDir() + "veltrano.hlp>proc");
 
+    // The game data file is required before anything is written, so that a program folder
+    // without it is left as it was.
+    fnRequireFile(gameDataFilePath());
     if (!fnDirectoryExists(programDir() + "DATA"))
         platform::createDirectory(programDir() + "DATA");
     SettingsFile settings;

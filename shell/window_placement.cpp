@@ -4,8 +4,6 @@
 
 #include "platform/display.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,15 +22,8 @@ long long overlap(const WindowPlacement& a, const WindowPlacement& b) {
 
 std::vector<WindowPlacement> visibleScreens() {
     std::vector<WindowPlacement> screens;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        for (const QScreen* screen : QGuiApplication::screens()) {
-            const QRect area = screen->availableGeometry();
-            screens.push_back({area.x(), area.y(), area.width(), area.height()});
-        }
-    if (screens.empty()) {
-        const platform::ScreenSize size = platform::screenSize();
-        screens.push_back({0, 0, size.width, size.height});
-    }
+    for (const platform::ScreenArea& area : platform::screenAreas())
+        screens.push_back({area.left, area.top, area.width, area.height});
     return screens;
 }
 
