@@ -42,8 +42,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         folder = dir_.path().toStdString() + "/";
-        for (const char* entry : {"GAMES.DAT", "VEL.RGF", "Images", "SOUNDS", "veltrano.hlp"})
+        for (const char* entry : {"GAMES.DAT", "VEL.RGF", "SOUNDS", "veltrano.hlp"})
             linkFromProgram(entry);
+        // The pictures are copied: the start-up tidies old files out of this folder.
+        const QDir pictures(QStringLiteral(QUILLBEE_PROGRAM_DIR "Images"));
+        QDir().mkpath(QString::fromStdString(folder + "Images"));
+        for (const QString& name : pictures.entryList(QDir::Files))
+            QFile::copy(pictures.filePath(name), QString::fromStdString(folder + "Images/") + name);
         platform::setProgramDir(folder);
         platform::setScreenSize(1280, 1024);
         platform::setMessageBoxHandler([this](const platform::MessageBoxRequest& request) {
