@@ -66,7 +66,8 @@ void TfrmMain::mnuHoldAndExitClick() {
 }
 
 void TfrmMain::mnuUndoClick() {
-    fnShowOptionNotEnabled();
+    // The "Option not enabled" notice belongs to the information dialogs, which this build
+    // does not have yet.
 }
 
 void TfrmMain::tbUndoClick() {
@@ -74,7 +75,7 @@ void TfrmMain::tbUndoClick() {
 }
 
 void TfrmMain::mnuRedoClick() {
-    fnShowOptionNotEnabled();
+    // As Undo: the "Option not enabled" notice.
 }
 
 void TfrmMain::tbRedoClick() {
@@ -249,11 +250,6 @@ void fnUpdateWindowTitle() {
 void fnShowCustomize(int page) {
     // The options dialog is built by its own issue; until it exists the command opens nothing.
     (void)page;
-}
-
-void fnShowOptionNotEnabled() {
-    // The "Option not enabled" notice belongs to the information dialogs, which this build does
-    // not have.
 }
 
 // ---- Command enabling -----------------------------------------------------------------------

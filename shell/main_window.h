@@ -337,6 +337,5 @@ void fnEnableGameCommands(bool enabled);
 
 void fnUpdateWindowTitle();
 
-// The options dialog and the "Option not enabled" notice.
+// The options dialog.
 void fnShowCustomize(int page);
-void fnShowOptionNotEnabled();
