@@ -16,11 +16,6 @@ std::string& markersOf(int side) {
     return side == 1 ? UndoMarkers : RedoMarkers;
 }
 
-// Foundation line 0 holds the selection in the pair and set games; it is stored empty.
-bool selectionGame() {
-    return GameRules[37] != 0 || GameRules[44] == 3 || GameRules[44] == 4;
-}
-
 std::string encodePile(const std::string& pile) {
     std::string line;
     for (int pos = 1; pos <= static_cast<int>(pile.size()) - 1; pos += 3) {
@@ -65,6 +60,10 @@ void dropOneUndoMarker() {
 
 } // namespace
 
+bool selectionInFoundationLine() {
+    return GameRules[37] != 0 || GameRules[44] == 3 || GameRules[44] == 4;
+}
+
 void fnEncodeTable(StringList& out) {
     out.clear();
     const StringList* groups[4] = {&SpecialPiles, &FoundationPiles, &TableauPiles, &ReservePiles};
@@ -86,7 +85,8 @@ void fnPushPosition(int side, bool clearRedo) {
     }
     StringList snapshot;
     fnEncodeTable(snapshot);
-    if (selectionGame())
+    // The selection is no position: it is stored empty.
+    if (selectionInFoundationLine())
         snapshot[static_cast<size_t>(kSnapshotLines[0])].clear();
     PileListSet& history = side == 1 ? UndoPiles : RedoPiles;
     size_t line = 0;
