@@ -23,8 +23,6 @@
 #include "view/sound_effects.h"
 #include "view/table_window.h"
 
-#include <array>
-
 namespace {
 
 bool pileListsReady() {
@@ -43,11 +41,8 @@ int numberAt(const std::string& target, int pos) {
     return strToIntDef(copyText(target, pos, 2), 0);
 }
 
-void setWon() {
-    fnSetGameFlag(kFlagGameWon, fnIsGameWon() ? 1 : 0);
-}
-
-bool takeFromWherever(int card) {
+// Takes the card from whichever pile holds it; true when that was a tableau pile.
+bool tookFromTableau(int card) {
     return fnTakeCard(card) == pkTableau;
 }
 
@@ -58,13 +53,13 @@ void dropDragImageAt(int x, int y) {
 void moveToFoundation(PlaceCardState& state, int card, int foundation, bool automatic) {
     const std::string name = "Dest" + std::to_string(foundation);
     takeUndoStep();
-    state.exposed = takeFromWherever(card) || state.exposed;
+    state.exposed = tookFromTableau(card) || state.exposed;
     fnAddCard(FoundationPiles, foundation - 1, card, "1");
     const int x = fnGetCardLeft(name, foundation - 1, 0, false);
     const int y = fnGetCardTop(name, foundation - 1, 0, false);
     dropDragImageAt(x, y);
     repairCorners(x, y);
-    setWon();
+    updateWonFlag();
     state.moved = true;
     if (automatic)
         fnPlaySound("Autoplay.wav", isSettingOn(Setting::Sounds_Autoplay));
@@ -109,7 +104,7 @@ void moveToTableau(PlaceCardState& state, int card, int pile) {
     const int x = fnGetCardLeft(name, index, 0, true);
     const int y = fnGetCardTop(name, index, 0, true);
     if (run.size() < 2) {
-        state.exposed = takeFromWherever(card) || state.exposed;
+        state.exposed = tookFromTableau(card) || state.exposed;
         fnAddCard(TableauPiles, index, card, "1");
         dropDragImageAt(x, y);
     } else {
@@ -128,7 +123,7 @@ void moveToTableau(PlaceCardState& state, int card, int pile) {
 void moveToReserve(PlaceCardState& state, int card, int reserve) {
     const std::string name = "Appogg" + std::to_string(reserve);
     takeUndoStep();
-    state.exposed = takeFromWherever(card) || state.exposed;
+    state.exposed = tookFromTableau(card) || state.exposed;
     fnAddCard(ReservePiles, reserve - 1, card, "1");
     const int x = fnGetCardLeft(name, reserve - 1, 0, false);
     const int y = fnGetCardTop(name, reserve - 1, 0, false);
@@ -141,7 +136,7 @@ void moveToReserve(PlaceCardState& state, int card, int reserve) {
 // "Waste" (the second waste, special pile 2) and "Stock02" (the waste, special pile 1).
 void moveToStockGroup(PlaceCardState& state, int card, int pile) {
     takeUndoStep();
-    state.exposed = takeFromWherever(card) || state.exposed;
+    state.exposed = tookFromTableau(card) || state.exposed;
     fnAddCard(SpecialPiles, pile, card, "1");
     const int length = static_cast<int>(specialPileLine(pile).size());
     if (pile == 2) {
@@ -153,7 +148,7 @@ void moveToStockGroup(PlaceCardState& state, int card, int pile) {
     dropDragImageAt(specialPileX(pile), specialPileY(pile));
     if (pile == 1 || groupCount(specialPileLine(2)) == 1)
         repairCorners(specialPileX(pile), specialPileY(pile));
-    setWon();
+    updateWonFlag();
     if (pile == 2) {
         if (GameRules[44] == 12)
             fnPlaySound("Eddy.wav", isSettingOn(Setting::Sounds_Foundation));
@@ -224,7 +219,7 @@ bool epilogue(PlaceCardState& state) {
         if (GameRules[44] != 9)
             fnCalcScore();
         // Every game kind sees a win at the move that makes it, the score-won ones too.
-        setWon();
+        updateWonFlag();
     }
     if (state.exposed && !(mainAutoplayChecked() && mainAutoplayEnabled()))
         fnAutoFaceUp();
@@ -236,7 +231,7 @@ bool epilogue(PlaceCardState& state) {
     if (GameRules[39] != 0 && game.MoveCount == 1)
         fnFillAfterFirstMove();
     if (GameRules[44] == 31 || GameRules[44] == 34 || GameRules[44] == 35)
-        setWon();
+        updateWonFlag();
     return state.moved;
 }
 
@@ -244,6 +239,10 @@ bool epilogue(PlaceCardState& state) {
 
 void takeUndoStep() {
     fnPushPosition(1, true);
+}
+
+void updateWonFlag() {
+    fnSetGameFlag(kFlagGameWon, fnIsGameWon() ? 1 : 0);
 }
 
 void repaintWidened(int x, int y) {

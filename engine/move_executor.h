@@ -27,6 +27,8 @@ struct PlaceCardState {
 
 // Helpers of the executor and its command branches.
 void takeUndoStep();
+// The won flag from the won test of the game kind.
+void updateWonFlag();
 // The card rectangle at (x, y) grown by 15 pixels on every side, repainted on the window.
 void repaintWidened(int x, int y);
 // The corners of the card rectangle at (x, y) take the background again.

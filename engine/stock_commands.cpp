@@ -1,6 +1,5 @@
 #include "engine/stock_commands.h"
 
-#include "engine/autoplay_score.h"
 #include "engine/cards.h"
 #include "engine/game_life.h"
 #include "engine/game_rules.h"
@@ -41,10 +40,6 @@ int topOf(const std::string& pile) {
 
 void cutTop(std::string& pile) {
     pile.resize(pile.size() >= 3 ? pile.size() - 3 : 0);
-}
-
-void setWon() {
-    fnSetGameFlag(kFlagGameWon, fnIsGameWon() ? 1 : 0);
 }
 
 bool passLeft() {
@@ -170,7 +165,7 @@ void dealFromStock(PlaceCardState& state, const std::string& target) {
         if (groupCount(pile) == 1)
             repairCorners(x, y);
         state.moved = true;
-        setWon();
+        updateWonFlag();
     }
     if (GameRules[44] == 28) {
         fnSetCounter(0, fnGetCounter(0) + 1);
@@ -292,7 +287,7 @@ void runDealCommand(PlaceCardState& state, const std::string& target) {
         fnPlaySound("Shuffle", isSettingOn(Setting::Sounds_Shuffle));
         state.landingY = std::max(state.landingY, y);
     }
-    setWon();
+    updateWonFlag();
     state.moved = true;
 }
 
@@ -354,7 +349,7 @@ void removeSelection(PlaceCardState& state) {
         state.exposed = true;
     // TODO: game kind 33 fills the tableau gaps here (fnFillTableauGaps) once the gap filling
     // exists.
-    setWon();
+    updateWonFlag();
     state.moved = true;
 }
 
