@@ -4,6 +4,7 @@
 #include "shell/main_window.h"
 
 #include "engine/clock_text.h"
+#include "engine/game_life.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/settings_file.h"
@@ -15,6 +16,7 @@
 #include "view/card_flight.h"
 #include "view/card_images.h"
 #include "view/card_metrics.h"
+#include "view/sound_effects.h"
 #include "view/table_refresh.h"
 #include "view/table_setup.h"
 
@@ -304,22 +306,74 @@ void fnSaveGameChoice(SettingsFile& file, int game, const std::string& name, int
 
 bool fnSwitchGame(int game, const std::string& name, const std::string& player, bool save,
                   int dealMode) {
-    (void)game;
-    (void)name;
-    (void)player;
-    (void)save;
-    (void)dealMode;
-    return false;
+    platform::HourglassCursor cursor;
+    const bool gameChanged = settingNumber(Setting::Game, -1) != game;
+    const bool playerChanged = fnGetSetting(Setting::UserDefault) != player;
+    if (!gameChanged && !playerChanged && fnGetGameFlag(kFlagGameInProgress) != 0)
+        return false;
+    if (!fnConfirmQuitGame())
+        return false;
+    if (fnEndGame())
+        return true;
+    if (gameChanged || playerChanged)
+        fnClearSpareSettingFields();
+    if (playerChanged) {
+        fnSetSetting(Setting::UserDefault, player);
+        SettingsFile settings;
+        settings.writeString("Preference", "UserDefault", player);
+        fnUpdateWindowTitle();
+    }
+    if (gameChanged || MainGame->ScreenFitState == 2)
+        MainGame->ScreenFitState = 0;
+    fnSetSetting(Setting::Game, std::to_string(game));
+    fnSetSetting(Setting::Game_name, name);
+    if (gameChanged)
+        fnSetupGameTable();
+    if (frmMain && !frmMain->tbNew->isEnabled())
+        fnEnableGameCommands(true);
+    fnNewGame(true, true, dealMode, false);
+    if (save) {
+        SettingsFile settings;
+        fnSaveGameChoice(settings, game, name, -30);
+    }
+    return true;
 }
 
 void TfrmMain::mnuNewClick() {
+    // The command needs a current game; its toolbar buttons stay clickable meanwhile.
     if (!mnuNew->isEnabled())
         return;
+    if (!fnConfirmQuitGame())
+        return;
+    if (fnEndGame())
+        return;
+    fnPlaySoundWait("New", isSettingOn(Setting::Sounds_NewGame));
+    fnNewGame(true, true, 2, false);
 }
 
-void TfrmMain::mnuOpenClick() {}
+void TfrmMain::mnuOpenClick() {
+    // Until the game selection exists the stored game starts directly, as if it had been
+    // chosen there; with none stored the game commands wait for a choice.
+    const int game = settingNumber(Setting::Game, -1);
+    if (game < 0) {
+        fnEnableGameCommands(false);
+        return;
+    }
+    fnSwitchGame(game, fnGetSetting(Setting::Game_name), "", false, 2);
+}
 
-void TfrmMain::mnuShowTimeClick() {}
-void TfrmMain::mnuHideTimeClick() {}
-void TfrmMain::mnuShowScoreClick() {}
-void TfrmMain::mnuHideScoreClick() {}
+void TfrmMain::mnuShowTimeClick() {
+    fnShowTime(true, true);
+}
+
+void TfrmMain::mnuHideTimeClick() {
+    fnShowTime(false, true);
+}
+
+void TfrmMain::mnuShowScoreClick() {
+    fnShowScore(true, true);
+}
+
+void TfrmMain::mnuHideScoreClick() {
+    fnShowScore(false, true);
+}

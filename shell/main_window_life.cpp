@@ -3,6 +3,7 @@
 #include "shell/main_window.h"
 
 #include "engine/clock_text.h"
+#include "engine/game_life.h"
 #include "engine/main_game.h"
 #include "engine/settings_file.h"
 #include "engine/settings_record.h"
@@ -137,6 +138,7 @@ void TfrmMain::afterRefusedDeferredClose() {
 }
 
 void TfrmMain::FormClose() {
+    fnEndGame();
     hide();
     fnStopSound();
     SettingsFile settings;

@@ -1,8 +1,8 @@
 #include "shell/preferences.h"
 
+#include "engine/game_life.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
-#include "engine/main_window_hooks.h"
 #include "engine/pile_store.h"
 #include "engine/settings_file.h"
 #include "engine/settings_record.h"
@@ -376,10 +376,8 @@ void fnLoadPreferences(TfrmMain& w) {
         fnSetSetting(Setting::Background_bmp, "0");
     repairPictureSettings();
 
-    // The time panel always shows in this edition; the score panel follows its setting.
-    const bool showScore = isSettingOn(Setting::Show_Score);
-    mainShowScorePanel(showScore);
-    mainEnableCommand(MainCommand::ShowScore, !showScore);
+    fnShowTime(isSettingOn(Setting::Show_Time), false);
+    fnShowScore(isSettingOn(Setting::Show_Score), false);
 
     if (fnGetSetting(Setting::UserDefault).empty()) {
         settings.writeString(kSection, "UserDefault", "Player 1");

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QTimer>
 
+#include <regex>
+
 namespace {
 
 class StartUpTest : public ProgramFixture {
@@ -21,33 +23,50 @@ protected:
         ProgramFixture::TearDown();
     }
 
-    // Starts the program, runs inspect once the first activation has started the game, then
-    // closes the window as the player would; the program's exit code.
+    // Starts the program, runs inspect once the first activation has dealt the game, then
+    // closes the window as the player would; the program's exit code. Every window title
+    // shown meanwhile goes to titles.
     int runStarted(const std::function<void(TfrmMain&)>& inspect) {
         QTimer poll;
         int polls = 0;
+        titles.clear();
+        TfrmMain* watched = nullptr;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (!frmMain)
                 return;
-            const bool started = fnGetGameFlag(kFlagFirstActivation) == 0;
+            if (watched != frmMain) {
+                watched = frmMain;
+                QObject::connect(
+                    frmMain, &QWidget::windowTitleChanged,
+                    [this](const QString& title) { titles.push_back(title.toStdString()); });
+            }
+            const bool started =
+                fnGetGameFlag(kFlagFirstActivation) == 0 && fnGetGameFlag(kFlagGameInProgress) != 0;
             if (!started && ++polls < 1000)
                 return;
             poll.stop();
-            EXPECT_TRUE(started) << "the first activation never came";
+            EXPECT_TRUE(started) << "the first activation never dealt the game";
             inspect(*frmMain);
             frmMain->close();
         });
         poll.start(5);
         return runProgram();
     }
+
+    std::vector<std::string> titles;
 };
 
+const std::regex kDealtTitle(R"(Quillbee \[Put-Them-In-Order \(3x3 square\)\]  \[[0-9]{13}\])");
+
 TEST_F(StartUpTest, AFirstStartWritesTheDefaultsAndTheNextStartReadsThemBack) {
-    std::string title;
-    EXPECT_EQ(runStarted([&](TfrmMain& window) { title = window.windowTitle().toStdString(); }), 0);
-    EXPECT_EQ(title, "Quillbee [Put-Them-In-Order (3x3 square)]");
+    EXPECT_EQ(runStarted([](TfrmMain&) {}), 0);
+    ASSERT_GE(titles.size(), 2u);
+    EXPECT_EQ(titles[0], "Quillbee [Put-Them-In-Order (3x3 square)]");
+    EXPECT_TRUE(std::regex_match(titles.back(), kDealtTitle)) << titles.back();
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(readSetting("Preference", "UserDefault"), "Player 1");
+    // The loader stores "Player 1"; the game switch then stores the player it was given, who
+    // is nobody in this edition.
+    EXPECT_EQ(readSetting("Preference", "UserDefault"), "");
     EXPECT_EQ(readSetting("Users", "User001"), "Player 1");
     EXPECT_EQ(readSetting("Users", "User003"), "Player 3");
     EXPECT_EQ(readSetting("Parameters", "Run_Exe"), "1");
@@ -122,13 +141,8 @@ TEST_F(StartUpTest, AMissingEssentialFileStopsWithItsRealPathAndWritesNothing) {
 
 TEST_F(StartUpTest, AnUnwritableSettingsFileIsReportedOnceAndTheProgramStillRuns) {
     makeDataUnwritable();
-    std::string title;
-    EXPECT_EQ(runStarted([&](TfrmMain& window) {
-                  title = window.windowTitle().toStdString();
-                  window.mnuAutoPlay->trigger();
-              }),
-              0);
-    EXPECT_EQ(title, "Quillbee [Put-Them-In-Order (3x3 square)]");
+    EXPECT_EQ(runStarted([](TfrmMain& window) { window.mnuAutoPlay->trigger(); }), 0);
+    EXPECT_TRUE(std::regex_match(titles.back(), kDealtTitle)) << titles.back();
     EXPECT_EQ(boxes, std::vector<std::string>{"Unable to write to " + settingsPath()});
 }
 
