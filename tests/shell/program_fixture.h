@@ -56,7 +56,11 @@ protected:
             return answer ? answer(request) : platform::IdOk;
         });
         platform::setExitHandler([](int code) { throw FatalStop{code}; });
-        platform::setSoundRecorder([](const platform::SoundCall&) {});
+        platform::setSoundRecorder([this](const platform::SoundCall& call) {
+            sounds.push_back(call.path.substr(call.path.rfind('/') + 1));
+            if (onSound)
+                onSound(sounds.back());
+        });
         setHelpRequestHandler(
             [this](const HelpRequest& request) { helpRequests.push_back(request); });
         resetSettingsWriteReport();
@@ -100,6 +104,9 @@ protected:
     std::string folder;
     std::vector<std::string> boxes;
     std::vector<HelpRequest> helpRequests;
+    // The name of every sound played, and what a test does when one plays.
+    std::vector<std::string> sounds;
+    std::function<void(const std::string&)> onSound;
     // Answers the boxes; every box is answered OK when it is empty.
     std::function<int(const platform::MessageBoxRequest&)> answer;
 
