@@ -90,8 +90,9 @@ TEST_F(StartUpTest, TheCloseWritesTheNormalPlacementAndTheAutoplaySwitch) {
     writeSetting("Preference", "MainWindowState_Height", "700");
     EXPECT_EQ(runStarted([](TfrmMain& window) {
                   EXPECT_FALSE(window.isMaximized());
+                  // Game 87 has no autoplay, so its item is disabled: the switch itself.
                   ASSERT_TRUE(window.mnuAutoPlay->isChecked());
-                  window.mnuAutoPlay->trigger();
+                  window.mnuAutoPlayClick();
                   EXPECT_FALSE(window.mnuAutoPlay->isChecked());
               }),
               0);
@@ -141,7 +142,7 @@ TEST_F(StartUpTest, AMissingEssentialFileStopsWithItsRealPathAndWritesNothing) {
 
 TEST_F(StartUpTest, AnUnwritableSettingsFileIsReportedOnceAndTheProgramStillRuns) {
     makeDataUnwritable();
-    EXPECT_EQ(runStarted([](TfrmMain& window) { window.mnuAutoPlay->trigger(); }), 0);
+    EXPECT_EQ(runStarted([](TfrmMain& window) { window.mnuAutoPlayClick(); }), 0);
     EXPECT_TRUE(std::regex_match(titles.back(), kDealtTitle)) << titles.back();
     EXPECT_EQ(boxes, std::vector<std::string>{"Unable to write to " + settingsPath()});
 }
