@@ -33,11 +33,15 @@ int SettingsFile::readInteger(const std::string& section, const std::string& key
 
 bool SettingsFile::writeString(const std::string& section, const std::string& key,
                                const std::string& value) {
+    // Every write replaces the file and waits for the disk; a value the file already holds
+    // needs neither.
+    if (ini_.valueExists(section, key) && ini_.readString(section, key, "") == value)
+        return true;
     return reportFailure(ini_.writeString(section, key, value), ini_.path());
 }
 
 bool SettingsFile::writeInteger(const std::string& section, const std::string& key, int value) {
-    return reportFailure(ini_.writeInteger(section, key, value), ini_.path());
+    return writeString(section, key, std::to_string(value));
 }
 
 bool settingsWriteFailureReported() {

@@ -18,7 +18,8 @@ public:
                            const std::string& defaultValue) const;
     int readInteger(const std::string& section, const std::string& key, int defaultValue) const;
 
-    // False when the write failed (already reported).
+    // False when the write failed (already reported). A value the file holds already is not
+    // written again.
     bool writeString(const std::string& section, const std::string& key, const std::string& value);
     bool writeInteger(const std::string& section, const std::string& key, int value);
 

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -49,6 +51,28 @@ TEST_F(SettingsFileTest, WritesAndReadsTheSettingsFileBesideTheProgram) {
     EXPECT_EQ(again.readString("preference", "autoplay", "Y"), "N");
     EXPECT_EQ(again.readInteger("Parameters", "Run_Exe", 0), 3);
     EXPECT_TRUE(boxes.empty());
+}
+
+ino_t fileNumber(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(SettingsFileTest, AValueTheFileHoldsIsNotWrittenAgain) {
+    QDir(dir_.path()).mkpath("DATA");
+    SettingsFile settings;
+    ASSERT_TRUE(settings.writeString("Preference", "AutoPlay", "Y"));
+    const ino_t first = fileNumber(settings.path());
+    EXPECT_TRUE(settings.writeString("preference", "autoplay", "Y"));
+    EXPECT_TRUE(settings.writeInteger("Parameters", "Run_Exe", 0) &&
+                settings.writeInteger("Parameters", "Run_Exe", 0));
+    const ino_t second = fileNumber(settings.path());
+    EXPECT_TRUE(settings.writeInteger("Parameters", "Run_Exe", 0));
+    EXPECT_EQ(fileNumber(settings.path()), second) << "the file was replaced for nothing";
+    EXPECT_NE(second, first);
+    // An empty value is written when the key is missing, and read back as empty.
+    EXPECT_TRUE(settings.writeString("Preference", "UserDefault", ""));
+    EXPECT_EQ(settings.readString("Preference", "UserDefault", "none"), "");
 }
 
 TEST_F(SettingsFileTest, AFailedWriteIsReportedOncePerRunNamingTheFile) {
