@@ -7,6 +7,9 @@
 
 #include "view_fixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace platform;
 
 namespace {
@@ -101,4 +104,46 @@ TEST_F(ProgramPictures, MissingNameGivesAnEmptyPictureSilently) {
     fnLoadResourceBitmap(picture, "JOKER_B");
     EXPECT_EQ(picture.width(), 71);
     EXPECT_TRUE(boxes.empty());
+}
+
+namespace {
+
+// How many pixels' worth of ink differs between the top rows of two pictures.
+double inkDifference(const QImage& a, const QImage& b, int rows) {
+    double sum = 0;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))}) /
+                   255.0;
+        }
+    return sum;
+}
+
+} // namespace
+
+// A covered face-up card in a vertical fan shows only its top rows (the fan step); those rows
+// must tell every card from every other, a club from a spade as much as a 3 from an 8.
+TEST_F(ProgramPictures, FanStepShowsRankAndSuitOfEveryCard) {
+    struct Size {
+        const char* letter;
+        int step;
+    };
+    for (const Size& size : {Size{"B", 18}, Size{"M", 14}}) {
+        for (const char* set : {"001", "003"}) {
+            SCOPED_TRACE(std::string(size.letter) + set);
+            fnSetSetting(Setting::Card_Size, size.letter);
+            fnSetSetting(Setting::Card, set);
+            fnSetSetting(Setting::Back_Card, "011");
+            fnSetCardSize();
+            double fewest = 1e9;
+            for (int a = 0; a < 52; ++a)
+                for (int b = a + 1; b < 52; ++b)
+                    fewest = std::min(fewest, inkDifference(CardBitmaps[a].image(),
+                                                            CardBitmaps[b].image(), size.step));
+            EXPECT_GE(fewest, 8.0) << "two cards look nearly alike in a fan";
+        }
+    }
 }
