@@ -147,3 +147,24 @@ TEST_F(ProgramPictures, FanStepShowsRankAndSuitOfEveryCard) {
         }
     }
 }
+
+// A fan of face-down cards shows a few rows of each back (4 pixels, 3 at size L): under the
+// outline a white line, then the pattern, never more white that would read as a card's face.
+TEST_F(ProgramPictures, FannedBacksShowTheirPatternBelowAWhiteLine) {
+    for (const char* name : {"DB001", "DB003", "DB011", "DB014", "DB019", "DM011", "DL011"}) {
+        SCOPED_TRACE(name);
+        Bitmap back;
+        fnLoadImageFile(back, name);
+        const QImage& image = back.image();
+        const int strip = image.width() == 25 ? 3 : 4;
+        int white = 0;
+        int pattern = 0;
+        for (int x = 2; x < image.width() - 2; ++x) {
+            white += qGray(image.pixel(x, 1)) == 255 ? 1 : 0;
+            for (int y = 2; y < strip; ++y)
+                pattern += qGray(image.pixel(x, y)) < 235 ? 1 : 0;
+        }
+        EXPECT_EQ(white, image.width() - 4) << "the white line";
+        EXPECT_GE(pattern, (image.width() - 4) * (strip - 2) * 9 / 10) << "the pattern";
+    }
+}
