@@ -168,3 +168,33 @@ TEST_F(ProgramPictures, FannedBacksShowTheirPatternBelowAWhiteLine) {
         EXPECT_GE(pattern, (image.width() - 4) * (strip - 2) * 9 / 10) << "the pattern";
     }
 }
+
+// Markers are copied whole onto any background, so the pixels outside their rounded corners
+// are the slot's own colour (as at its left edge), not a table colour guessed in advance.
+TEST_F(ProgramPictures, MarkerCornersAreTheSlotsOwn) {
+    fnSetSetting(Setting::Card, "001");
+    fnSetSetting(Setting::Back_Card, "011");
+    for (const char* letter : {"B", "M", "L"}) {
+        fnSetSetting(Setting::Card_Size, letter);
+        fnSetCardSize();
+        const int w = CardWidth;
+        const int h = CardHeight;
+        std::vector<QPoint> corners = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
+        if (w != 25)
+            corners.insert(corners.end(), {{1, 0},
+                                           {0, 1},
+                                           {w - 2, 0},
+                                           {w - 1, 1},
+                                           {1, h - 1},
+                                           {0, h - 2},
+                                           {w - 2, h - 1},
+                                           {w - 1, h - 2}});
+        for (size_t i = 0; i < PileMarkerBitmaps.size(); ++i) {
+            const QImage& marker = PileMarkerBitmaps[i].image();
+            const QRgb slot = marker.pixel(1, h / 2);
+            const auto differs = [&](const QPoint& p) { return marker.pixel(p) != slot; };
+            EXPECT_EQ(std::count_if(corners.begin(), corners.end(), differs), 0)
+                << letter << " marker " << i;
+        }
+    }
+}
