@@ -198,3 +198,39 @@ TEST_F(ProgramPictures, MarkerCornersAreTheSlotsOwn) {
         }
     }
 }
+
+namespace {
+
+// The mean colour step between two columns (or rows, when across is false) of a picture.
+double meanStep(const QImage& image, int first, int second, bool across) {
+    const int length = across ? image.height() : image.width();
+    double sum = 0;
+    for (int i = 0; i < length; ++i) {
+        const QRgb p = across ? image.pixel(first, i) : image.pixel(i, first);
+        const QRgb q = across ? image.pixel(second, i) : image.pixel(i, second);
+        sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+               std::abs(qBlue(p) - qBlue(q));
+    }
+    return sum / length;
+}
+
+} // namespace
+
+// Backgrounds are tiled over the whole table: large tiles, and where one tile meets the next
+// the step is no larger than across the middle of a tile, so no grid of seams shows.
+TEST_F(ProgramPictures, BackgroundsTileWithoutSeams) {
+    for (const char* name : {"B102", "B287", "B296", "B304", "B311", "B324"}) {
+        SCOPED_TRACE(name);
+        Bitmap tile;
+        fnLoadImageFile(tile, name);
+        const QImage& image = tile.image();
+        EXPECT_GE(std::min(image.width(), image.height()), 256);
+        EXPECT_LE(std::max(image.width(), image.height()), 512);
+        for (bool across : {true, false}) {
+            const int size = across ? image.width() : image.height();
+            EXPECT_LE(meanStep(image, size - 1, 0, across),
+                      1.5 * meanStep(image, size / 2 - 1, size / 2, across) + 3)
+                << (across ? "left and right edges" : "top and bottom edges");
+        }
+    }
+}
