@@ -105,8 +105,12 @@ void redrawOrigin(int kind, int originX, int originY, Bitmap& target) {
     const std::string& stock = pileLine(SpecialPiles, 0);
     switch (kind) {
     case doStock:
+        // The stock was shown as a back while the cards flew from it; a stock that lies face
+        // up shows its top card again, as the plain drawing does.
         if (stock.empty())
             fnDrawPileMarker(mkStock, originX, originY, 0, target);
+        else if (GameRules[6] == 0)
+            drawSpecialPile(target, 0, true);
         break;
     case doReserve1:
         topOrMarker(pileLine(ReservePiles, 0), mkReserve);
