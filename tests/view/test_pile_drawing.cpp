@@ -51,6 +51,15 @@ protected:
         MainGame->SpecialPileX[i] = MainGame->SpecialPileXCopy[i] = static_cast<int16>(x);
         MainGame->SpecialPileY[i] = MainGame->SpecialPileYCopy[i] = static_cast<int16>(y);
     }
+    // Tableau pile 1 alone, fanned downwards from (50, 40), 20 pixels per face-up card.
+    void fanFirstPile(const std::string& pile) {
+        GameRules[281] = 1;
+        GameRules[3] = 1;
+        MainGame->VertStepFaceUp = 20;
+        TableauX[0] = 50;
+        TableauY[0] = 40;
+        TableauPiles[0] = pile;
+    }
     static std::string cardsFrom(int first, int count) {
         std::string pile;
         for (int card = first; card < first + count; ++card)
@@ -177,12 +186,7 @@ TEST_F(PileDrawing, UntidyPileKeepsItsBaseCardWhenItsCornersAreRepaired) {
     fnSetSetting(Setting::Piles_TT, "Y");
     const std::int16_t saved = fnGetPileJitter(1, 1, 0);
     fnSetPileJitter(1, 1, 3); // the second card of pile 1 lies 3 pixels right of the first
-    GameRules[281] = 1;
-    GameRules[3] = 1;
-    MainGame->VertStepFaceUp = 20;
-    TableauX[0] = 50;
-    TableauY[0] = 40;
-    TableauPiles[0] = pileOf({1, 2});
+    fanFirstPile(pileOf({1, 2}));
     fnDrawTable(TableBuffer, false);
     TableBuffer.setPixel(50, 40, clYellow); // a corner left over by a flight
 
@@ -198,16 +202,11 @@ TEST_F(PileDrawing, GameThreeDrawsItsStockAgainAfterAnErase) {
         bool redrawn;
     };
     placeStock(300, 100);
-    GameRules[281] = 1;
-    GameRules[3] = 1;
-    MainGame->VertStepFaceUp = 20;
-    TableauX[0] = 50;
-    TableauY[0] = 40;
     DragRect = {50, 60, 121, 156};
     for (Case c : {Case{"0003", true}, {"3", true}, {"0030", false}, {"0033", false}}) {
         fnSetSetting(Setting::Game, c.game);
         SpecialPiles[0] = cardsFrom(1, 5);
-        TableauPiles[0] = "001";
+        fanFirstPile("001");
         TableBuffer.fillRect(TableBuffer.rect(), kTable);
         fnErasePileRemainder("001", "001002", 50, "Fila1", TableBuffer);
         EXPECT_EQ(TableBuffer.pixel(320, 120), c.redrawn ? kBack : kTable) << c.game;

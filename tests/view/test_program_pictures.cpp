@@ -27,6 +27,13 @@ protected:
         ViewFixture::TearDown();
     }
     static bool samePixels(const Bitmap& a, const Bitmap& b) { return a.image() == b.image(); }
+    // Loads the pictures of a card size and set, with back 011, through fnSetCardSize.
+    static void loadPictures(const char* sizeLetter, const char* set) {
+        fnSetSetting(Setting::Card_Size, sizeLetter);
+        fnSetSetting(Setting::Card, set);
+        fnSetSetting(Setting::Back_Card, "011");
+        fnSetCardSize();
+    }
 };
 
 } // namespace
@@ -134,10 +141,7 @@ TEST_F(ProgramPictures, FanStepShowsRankAndSuitOfEveryCard) {
     for (const Size& size : {Size{"B", 18}, Size{"M", 14}}) {
         for (const char* set : {"001", "003"}) {
             SCOPED_TRACE(std::string(size.letter) + set);
-            fnSetSetting(Setting::Card_Size, size.letter);
-            fnSetSetting(Setting::Card, set);
-            fnSetSetting(Setting::Back_Card, "011");
-            fnSetCardSize();
+            loadPictures(size.letter, set);
             double fewest = 1e9;
             for (int a = 0; a < 52; ++a)
                 for (int b = a + 1; b < 52; ++b)
@@ -172,11 +176,8 @@ TEST_F(ProgramPictures, FannedBacksShowTheirPatternBelowAWhiteLine) {
 // Markers are copied whole onto any background, so the pixels outside their rounded corners
 // are the slot's own colour (as at its left edge), not a table colour guessed in advance.
 TEST_F(ProgramPictures, MarkerCornersAreTheSlotsOwn) {
-    fnSetSetting(Setting::Card, "001");
-    fnSetSetting(Setting::Back_Card, "011");
     for (const char* letter : {"B", "M", "L"}) {
-        fnSetSetting(Setting::Card_Size, letter);
-        fnSetCardSize();
+        loadPictures(letter, "001");
         const int w = CardWidth;
         const int h = CardHeight;
         std::vector<QPoint> corners = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
