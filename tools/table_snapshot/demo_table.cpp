@@ -117,7 +117,7 @@ bool setUpDemoTable(const DemoOptions& options, std::string& error) {
     fnSetSetting(Setting::Card, "001");
     fnSetSetting(Setting::Back_Card, options.cardSize == "B" ? "019" : "011");
     fnSetSetting(Setting::Background_def, "N");
-    fnSetSetting(Setting::Background_bmp, "324");
+    fnSetSetting(Setting::Background_bmp, options.background);
     fnSetSetting(Setting::Cards_Shadowed, "Y");
     fnSetSetting(Setting::Piles_TT, "N");
     fnSetSetting(Setting::Game, "0201");

@@ -13,6 +13,7 @@ struct DemoOptions {
     int screenWidth = 1280;
     int screenHeight = 800;
     std::string dealNumber = "1234567890123";
+    std::string background = "324"; // a background picture's number
 };
 
 // Sets everything up and deals; false with a message when a file is missing.

@@ -33,11 +33,18 @@ int main(int argc, char** argv) {
     }
     QGuiApplication app(argc, argv);
     const std::filesystem::path output = argv[2];
-    for (const char* size : {"B", "M", "L"}) {
+    // Each size on another background, so that the pictures show how cards and markers sit on
+    // more than one.
+    const struct {
+        const char* size;
+        const char* background;
+    } tables[] = {{"B", "324"}, {"M", "311"}, {"L", "304"}};
+    for (const auto& [size, background] : tables) {
         demo::DemoOptions options;
         options.programFolder = argv[1];
         options.workFolder = (output / "table_snapshot_work").string();
         options.cardSize = size;
+        options.background = background;
         std::string error;
         if (!demo::setUpDemoTable(options, error)) {
             std::fprintf(stderr, "table_snapshot: %s\n", error.c_str());
