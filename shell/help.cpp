@@ -6,6 +6,8 @@
 #include "shell/help_file.h"
 #include "shell/help_window.h"
 
+#include <QApplication>
+
 #include <memory>
 
 namespace {
@@ -56,8 +58,12 @@ void fnHelpCommand(HelpCommand command, int topic) {
         fnShowInfo("Cannot open the help file " + request.file + ".");
         return;
     }
-    if (!helpWindow())
+    if (!helpWindow()) {
         helpWindow() = std::make_unique<THelpWindow>();
+        // The first showing stands over the window the request came from.
+        if (const QWidget* from = QApplication::activeWindow())
+            helpWindow()->move(from->geometry().center() - helpWindow()->rect().center());
+    }
     THelpWindow& window = *helpWindow();
     if (command == HelpCommand::Context)
         window.showTopic(file, topic);
