@@ -10,6 +10,7 @@
 #include "engine/shared_state.h"
 
 #include "platform/input_filter.h"
+#include "platform/screen_cursor.h"
 
 #include <QAction>
 #include <QFrame>
@@ -206,6 +207,26 @@ TEST_F(GameLifeTest, ClosingEndsTheGameWithoutAnimationOrGameSelection) {
     EXPECT_FALSE(played("Won"));
     EXPECT_EQ(fnGetGameFlag(kFlagGameInProgress), 0);
     EXPECT_EQ(readSetting("Preference", "AutoPlay"), "Y");
+}
+
+TEST_F(GameLifeTest, GameSwitchingPutsTheCursorBackOnEveryReturn) {
+    startDealt();
+    const std::string name = fnGetSetting(Setting::Game_name);
+    platform::setScreenCursor(platform::crDefault);
+    // The same game for the same player while it runs: nothing to do.
+    EXPECT_FALSE(fnSwitchGame(87, name, "", false, 2));
+    EXPECT_EQ(platform::screenCursor(), platform::crDefault);
+    // Another player, but the quit question is refused.
+    answer = [](const platform::MessageBoxRequest&) { return platform::IdCancel; };
+    EXPECT_FALSE(fnSwitchGame(87, name, "Ann", false, 2));
+    EXPECT_EQ(platform::screenCursor(), platform::crDefault);
+    answer = nullptr;
+    EXPECT_TRUE(fnSwitchGame(87, name, "Ann", true, 2));
+    EXPECT_EQ(platform::screenCursor(), platform::crDefault);
+    EXPECT_EQ(readSetting("Preference", "UserDefault"), "Ann");
+    EXPECT_EQ(readSetting("Preference", "Game"), "87");
+    EXPECT_EQ(readSetting("Preference", "Game_TreeNum"), "-30");
+    EXPECT_EQ(fnGetSetting(Setting::Game), "87") << "stored as plain decimal text";
 }
 
 TEST_F(GameLifeTest, WithoutAStoredGameTheGameCommandsWaitForAChoice) {
