@@ -513,10 +513,6 @@ void TfrmMain::FormResize() {
     AdImage1->move(frameGeometry().width() - AdImage1->width() - 12, AdImage1->y());
 }
 
-void TfrmMain::FormPaint() {
-    imgSfondo->update();
-}
-
 void TfrmMain::FormKeyPress() {
     if (pnlPilesSize->isVisible())
         pnlPilesSize->hide();

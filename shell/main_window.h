@@ -200,7 +200,6 @@ public:
     // Window events.
     void FormResize();
     void FormKeyPress();
-    void FormPaint();
     void imgSfondoMouseDown(const platform::MouseInput& input);
     void imgSfondoMouseMove(const platform::MouseInput& input);
     void imgSfondoMouseUp(const platform::MouseInput& input);
