@@ -21,10 +21,15 @@ fi
 [ -x build/Quillbee/quillbee ] || scripts/setup.sh
 
 scratch=$(mktemp -d)
-display=:$(( 100 + RANDOM % 400 ))
+# A display number that no other X server holds.
+number=$(( 100 + RANDOM % 400 ))
+while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$(( number + 1 )); done
+display=:$number
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
-for _ in $(seq 50); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+ready=0
+for _ in $(seq 50); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && { ready=1; break; }; sleep 0.1; done
+[ $ready -eq 1 ] || { echo "Xvfb did not start on $display" >&2; exit 1; }
 
 # The program finds its files beside its own file, so the program itself is copied.
 cp build/Quillbee/quillbee "$scratch/"
@@ -78,6 +83,8 @@ def one_run():
             if w and window_size(w.group(1)) != SPLASH:
                 mapped, window = now - start, w.group(1)
                 break
+        if window is None:
+            raise RuntimeError("the main window was never mapped")
         # The game is dealt once the title carries the deal number.
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline and "]  [" not in window_name(window):
