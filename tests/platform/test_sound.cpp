@@ -3,13 +3,14 @@
 #include "platform/files.h"
 
 #include "temp_folder.h"
+#include "test_application.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 using namespace platform;
@@ -91,16 +92,13 @@ TEST(SoundPlaying, MissingDamagedAndRealFilesReturn) {
     platform_test::TempFolder dir;
     ASSERT_TRUE(writeFileAtomically(dir.file("short.wav"), waveFile(8000, 400)));
     ASSERT_TRUE(writeFileAtomically(dir.file("bad.wav"), "RIFF....WAVE"));
-    static int argc = 1;
-    static char name[] = "platform_tests";
-    static char* argv[] = {name, nullptr};
-    auto* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    auto app = std::make_unique<platform_test::ApplicationScope>();
     playSound(dir.file("missing"), SoundMode::PlayAndWait);
     playSound(dir.file("bad.wav"), SoundMode::PlayAndWait);
     playSound(dir.file("short"), SoundMode::PlayAndWait);
     playSound(dir.file("short"), SoundMode::Loop);
     playSound(dir.file("short.wav"), SoundMode::Play);
     stopSound();
-    delete app; // ends the voice with the application
+    app.reset(); // ends the voice with the application
     SUCCEED();
 }
