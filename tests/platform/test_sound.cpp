@@ -57,6 +57,17 @@ TEST(WaveDuration, ReadsTheHeaderAndRefusesDamage) {
         EXPECT_EQ(waveDurationMs(bad), -1);
 }
 
+TEST(WaveDuration, TheHeaderMustAgreeWithItselfAndTheSoundLastAtMostAMinute) {
+    EXPECT_EQ(waveDurationMs(waveFile(100, 6000)), 60000);
+    EXPECT_EQ(waveDurationMs(waveFile(100, 6001)), -1);
+    EXPECT_EQ(waveDurationMs(waveFile(8000, 400, /*byteRate*/ 1)), -1);
+    EXPECT_EQ(waveDurationMs(waveFile(8000, 400, /*byteRate*/ 32000)), -1);
+    // A block of four bytes with a byte rate to match, for a mono 16-bit sound.
+    EXPECT_EQ(waveDurationMs(waveFile(8000, 400, 32000).replace(32, 1, "\x04")), -1);
+    std::string stereo = waveFile(8000, 400, 32000).replace(22, 1, "\x02");
+    EXPECT_EQ(waveDurationMs(stereo.replace(32, 1, "\x04")), 25) << "400 stereo frames at 8 kHz";
+}
+
 TEST(SoundFile, FoundWithoutRegardToCaseAndWithWavAdded) {
     platform_test::TempFolder dir;
     QDir(QString::fromStdString(dir.path())).mkpath("Sounds");
