@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test; then builds the whole suite a second time with
-# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs it again there.
-# Any test failure or sanitizer finding fails the run.
+# Sets up, builds and runs every test, also in shuffled orders; then builds the whole suite a
+# second time with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs it
+# again there. Any test failure or sanitizer finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# Each test program once more as one process, its tests in three shuffled orders (seeds 1 to
+# 3): no test may depend on what another left behind.
+for program in build/tests/*/*_tests; do
+    "$program" --gtest_shuffle --gtest_random_seed=1 --gtest_repeat=3 --gtest_brief=1
+done
 
 # A finding stops the process that made it with an error, so the test fails. The tests listed
 # at build time run under the same options.
