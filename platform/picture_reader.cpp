@@ -70,7 +70,8 @@ bool checkBmp(const std::string& b, int& width, int& height) {
     }
     const bool topDown = h < 0;
     const std::uint64_t rows = static_cast<std::uint64_t>(std::llabs(h));
-    if (planes != 1 || !withinLimits(static_cast<std::uint64_t>(std::max<std::int64_t>(w, 0)), rows))
+    if (planes != 1 ||
+        !withinLimits(static_cast<std::uint64_t>(std::max<std::int64_t>(w, 0)), rows))
         return false;
     switch (bits) {
     case 1:

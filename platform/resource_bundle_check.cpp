@@ -118,8 +118,7 @@ bool BundleCheck::checkName(std::uint64_t index, std::uint32_t& hash) {
     return true;
 }
 
-bool BundleCheck::unpacksTo(std::uint64_t at, std::uint64_t length,
-                            std::uint64_t expected) const {
+bool BundleCheck::unpacksTo(std::uint64_t at, std::uint64_t length, std::uint64_t expected) const {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
         return false;

@@ -9,7 +9,7 @@ namespace platform {
 
 // Limits of a bundle that the check accepts.
 inline constexpr std::uint64_t kMaxBundleFileBytes = 256ull << 20;
-inline constexpr std::uint64_t kMaxBundleEntryBytes = 64ull << 20; // one entry, unpacked
+inline constexpr std::uint64_t kMaxBundleEntryBytes = 64ull << 20;  // one entry, unpacked
 inline constexpr std::uint64_t kMaxBundleTotalBytes = 256ull << 20; // all entries, unpacked
 
 // True when contents is a sound bundle: a header of format version 1 to 3 whose offsets lie in
