@@ -19,15 +19,20 @@ struct DemoOptions {
     int game = 0;
     // The resource library; empty: VEL.RGF of the program folder.
     std::string resourceLibrary;
-    // The background picture; 0: the program's default background (green fading to black).
-    int background = 324;
+    // A background picture's number; "0": the program's default background (green fading to
+    // black).
+    std::string background = "324";
 };
 
 // Sets everything up and deals; false with a message when a file is missing.
 bool setUpDemoTable(const DemoOptions& options, std::string& error);
 
-// Draws a lifted card with its shadow over the top card of the last tableau pile, so that a
-// picture of the table shows the shadows too.
+// Lifts the top card of the last tableau pile as a drag does and draws it with its shadow just
+// above its place, so that a picture of the table shows a drag too.
 void drawLiftedCard();
+
+// Replaces the tableau by long fanned columns of face-down and face-up cards of every suit and
+// draws the table again, so that a picture shows what a covered card shows of itself.
+void dealFannedColumns();
 
 } // namespace demo
