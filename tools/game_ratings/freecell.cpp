@@ -25,6 +25,9 @@ struct Position {
     std::array<Pile, kPiles> piles;
     std::vector<int> cells; // 0 for an empty cell
     std::array<int, 4> home{};
+    // How the search came here: the position before and the moves from it.
+    size_t parent = 0;
+    std::vector<Move> via;
 
     int emptyCells() const { return static_cast<int>(std::count(cells.begin(), cells.end(), 0)); }
     int emptyPiles() const {
@@ -72,12 +75,14 @@ void playSafeCards(Position& p) {
         for (int& cell : p.cells)
             if (cell != 0 && p.safeHome(cell)) {
                 ++p.home[static_cast<size_t>(suitOf(cell))];
+                p.via.push_back({Move::Home, cell});
                 cell = 0;
                 moved = true;
             }
         for (Pile& pile : p.piles)
             if (!pile.empty() && p.safeHome(pile.back())) {
                 ++p.home[static_cast<size_t>(suitOf(pile.back()))];
+                p.via.push_back({Move::Home, pile.back()});
                 pile.pop_back();
                 moved = true;
             }
@@ -89,7 +94,8 @@ std::vector<Position> nextPositions(const Position& p) {
     std::vector<Position> result;
     const int cells = p.emptyCells();
     const int empty = p.emptyPiles();
-    auto push = [&](Position next) {
+    auto push = [&](Position next, Move move) {
+        next.via = {move};
         playSafeCards(next);
         result.push_back(std::move(next));
     };
@@ -99,7 +105,7 @@ std::vector<Position> nextPositions(const Position& p) {
             Position next = p;
             ++next.home[static_cast<size_t>(suitOf(p.cells[c]))];
             next.cells[c] = 0;
-            push(next);
+            push(next, {Move::Home, p.cells[c]});
         }
     for (int s = 0; s < kPiles; ++s) {
         const Pile& pile = p.piles[static_cast<size_t>(s)];
@@ -107,7 +113,7 @@ std::vector<Position> nextPositions(const Position& p) {
             Position next = p;
             ++next.home[static_cast<size_t>(suitOf(pile.back()))];
             next.piles[static_cast<size_t>(s)].pop_back();
-            push(next);
+            push(next, {Move::Home, pile.back()});
         }
     }
     // Runs between the piles.
@@ -143,7 +149,7 @@ std::vector<Position> nextPositions(const Position& p) {
                 next.piles[static_cast<size_t>(t)].insert(next.piles[static_cast<size_t>(t)].end(),
                                                           source.begin() + from, source.end());
                 source.resize(static_cast<size_t>(from));
-                push(next);
+                push(next, {Move::Tableau, card, t});
             }
         }
     }
@@ -160,7 +166,7 @@ std::vector<Position> nextPositions(const Position& p) {
             Position next = p;
             next.piles[static_cast<size_t>(t)].push_back(p.cells[c]);
             next.cells[c] = 0;
-            push(next);
+            push(next, {Move::Tableau, p.cells[c], t});
         }
     }
     if (cells > 0) {
@@ -171,7 +177,7 @@ std::vector<Position> nextPositions(const Position& p) {
             Position next = p;
             *std::find(next.cells.begin(), next.cells.end(), 0) = pile.back();
             next.piles[static_cast<size_t>(s)].pop_back();
-            push(next);
+            push(next, {Move::Cell, pile.back()});
         }
     }
     return result;
@@ -195,6 +201,7 @@ int distance(const Position& p) {
 struct Search {
     long positions = 0;
     bool gaveUp = false;
+    std::vector<Move> moves;
 
     bool solve(const Position& start) {
         std::unordered_set<std::string> seen = {start.key()};
@@ -210,8 +217,11 @@ struct Search {
                 return false;
             }
             for (Position& next : nextPositions(store[index])) {
-                if (next.homeCards() == 52)
+                next.parent = index;
+                if (next.homeCards() == 52) {
+                    wayTo(store, next);
                     return true;
+                }
                 if (!seen.insert(next.key()).second)
                     continue;
                 open.push({distance(next), store.size()});
@@ -219,6 +229,15 @@ struct Search {
             }
         }
         return false;
+    }
+
+    // The moves from the start (store[0]) to position, back through the positions before it.
+    void wayTo(const std::vector<Position>& store, const Position& position) {
+        std::vector<const Position*> path;
+        for (const Position* p = &position; p != &store[0]; p = &store[p->parent])
+            path.push_back(p);
+        for (auto it = path.rbegin(); it != path.rend(); ++it)
+            moves.insert(moves.end(), (*it)->via.begin(), (*it)->via.end());
     }
 };
 
@@ -233,6 +252,8 @@ Outcome playFreeCell(const Deal& deal, int freeCells) {
     Search search;
     Outcome outcome;
     outcome.solvable = search.solve(start);
+    outcome.moves = start.via;
+    outcome.moves.insert(outcome.moves.end(), search.moves.begin(), search.moves.end());
     outcome.won = outcome.solvable;
     outcome.searched = !search.gaveUp;
     return outcome;

@@ -10,7 +10,7 @@
 #include "engine/pile_store.h"
 #include "engine/settings_record.h"
 #include "engine/text_utils.h"
-#include "tools/game_ratings/players.h"
+#include "tools/game_ratings/table_deal.h"
 
 #include "platform/files.h"
 
@@ -21,39 +21,8 @@
 
 namespace {
 
-ratings::Pile cardsOf(const std::string& pile) {
-    ratings::Pile cards;
-    for (int pos = 1; pos + 2 <= static_cast<int>(pile.size()); pos += 3)
-        cards.push_back(groupAt(pile, pos));
-    return cards;
-}
-
-ratings::Deal currentDeal() {
-    ratings::Deal deal;
-    for (int i = 0; i < tableauCount(); ++i)
-        deal.tableau.push_back(cardsOf(TableauPiles[static_cast<size_t>(i)]));
-    deal.stock = cardsOf(SpecialPiles[0]);
-    deal.waste2 = cardsOf(SpecialPiles[2]);
-    return deal;
-}
-
 // The full-knowledge searches of Golf and Pyramid take long; they look at the first deals only.
 constexpr int kSearchedDeals = 1000;
-
-// The player of the game that the loaded rule values describe.
-ratings::Outcome play(const ratings::Deal& deal, bool search) {
-    switch (GameRules[44]) {
-    case 34:
-        return ratings::playSlidingSquare(deal);
-    case 2:
-        return ratings::playGolf(deal, search);
-    case 4:
-        return ratings::playPyramid(deal, search);
-    default:
-        return GameRules[282] > 0 ? ratings::playFreeCell(deal, GameRules[282])
-                                  : ratings::playKlondike(deal);
-    }
-}
 
 } // namespace
 
@@ -94,7 +63,8 @@ int main(int argc, char** argv) {
             fnSetSetting(Setting::DealNumber,
                          fnRightString("0000000000000" + std::to_string(product), 13));
             fnDealGame();
-            const ratings::Outcome outcome = play(currentDeal(), n < kSearchedDeals);
+            const ratings::Outcome outcome =
+                ratings::playLoadedGame(ratings::dealOfTable(), n < kSearchedDeals);
             won += outcome.won ? 1 : 0;
             solvable += outcome.searched && outcome.solvable ? 1 : 0;
             searched += outcome.searched ? 1 : 0;

@@ -24,12 +24,12 @@ struct Table {
     std::array<Pile, kPiles> piles;
     std::array<int, kPiles> heights{};
 
-    int top(int p) const {
-        return heights[static_cast<size_t>(p)] == 0
-                   ? 0
-                   : rankOf(piles[static_cast<size_t>(p)]
-                                 [static_cast<size_t>(heights[static_cast<size_t>(p)] - 1)]);
+    // The top card's code, 0 for an empty pile, and its rank.
+    int topCard(int p) const {
+        const int height = heights[static_cast<size_t>(p)];
+        return height == 0 ? 0 : piles[static_cast<size_t>(p)][static_cast<size_t>(height - 1)];
     }
+    int top(int p) const { return heights[static_cast<size_t>(p)] == 0 ? 0 : rankOf(topCard(p)); }
     bool empty() const {
         for (int h : heights)
             if (h > 0)
@@ -62,11 +62,14 @@ int longestRun(Table& table, int onto, std::unordered_map<std::uint32_t, int>& m
     return best;
 }
 
-bool player(Table table, const Pile& stock, int discard) {
+bool player(Table table, const Pile& stock, int discard, std::vector<Move>& moves) {
     size_t dealt = 0;
     for (;;) {
-        if (table.empty())
+        if (table.empty()) {
+            // The game ends with the stock dealt out.
+            moves.insert(moves.end(), stock.size() - dealt, Move{Move::Deal});
             return true;
+        }
         std::unordered_map<std::uint32_t, int> memo;
         int bestPile = -1, bestLength = 0;
         for (int p = 0; p < kPiles; ++p) {
@@ -83,11 +86,13 @@ bool player(Table table, const Pile& stock, int discard) {
         }
         if (bestPile >= 0) {
             discard = table.top(bestPile);
+            moves.push_back({Move::Discard, table.topCard(bestPile)});
             --table.heights[static_cast<size_t>(bestPile)];
             continue;
         }
         if (dealt == stock.size())
             return false;
+        moves.push_back({Move::Deal});
         discard = rankOf(stock[stock.size() - 1 - dealt++]);
     }
 }
@@ -141,7 +146,7 @@ Outcome playGolf(const Deal& deal, bool search) {
     }
     const int discard = deal.waste2.empty() ? 0 : rankOf(deal.waste2.back());
     Outcome outcome;
-    outcome.won = player(table, deal.stock, discard);
+    outcome.won = player(table, deal.stock, discard, outcome.moves);
     outcome.searched = false;
     outcome.attempted = search;
     if (search) {

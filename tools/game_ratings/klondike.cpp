@@ -12,6 +12,7 @@
 #include "tools/game_ratings/players.h"
 
 #include <array>
+#include <utility>
 
 namespace ratings {
 
@@ -30,6 +31,7 @@ struct Klondike {
     Pile stock; // top card last
     Pile waste; // top card last
     std::array<int, 4> home{};
+    std::vector<Move> moves;
 
     bool goesHome(int card) const {
         return rankOf(card) == home[static_cast<size_t>(suitOf(card))] + 1;
@@ -47,12 +49,14 @@ struct Klondike {
 
     bool toFoundation() {
         if (!waste.empty() && goesHome(waste.back())) {
+            moves.push_back({Move::Home, waste.back()});
             ++home[static_cast<size_t>(suitOf(waste.back()))];
             waste.pop_back();
             return true;
         }
         for (Column& column : tableau) {
             if (!column.cards.empty() && goesHome(column.cards.back())) {
+                moves.push_back({Move::Home, column.cards.back()});
                 ++home[static_cast<size_t>(suitOf(column.cards.back()))];
                 column.cards.pop_back();
                 turnUp(column);
@@ -84,6 +88,8 @@ struct Klondike {
             return false;
         Column& source = tableau[static_cast<size_t>(best)];
         Pile& onto = tableau[static_cast<size_t>(target)].cards;
+        moves.push_back(
+            {Move::Tableau, source.cards[static_cast<size_t>(source.firstUp())], target});
         onto.insert(onto.end(), source.cards.begin() + source.firstUp(), source.cards.end());
         source.cards.resize(static_cast<size_t>(source.firstUp()));
         turnUp(source);
@@ -101,6 +107,7 @@ struct Klondike {
                     Column& target = tableau[static_cast<size_t>(t)];
                     if (t == s || !fits(source.cards[static_cast<size_t>(j)], target))
                         continue;
+                    moves.push_back({Move::Tableau, source.cards[static_cast<size_t>(j)], t});
                     target.cards.insert(target.cards.end(), source.cards.begin() + j,
                                         source.cards.end());
                     source.cards.resize(static_cast<size_t>(j));
@@ -130,6 +137,7 @@ struct Klondike {
                 Column& target = tableau[static_cast<size_t>(t)];
                 if (t == s || target.cards.empty() || !fits(source.cards[0], target))
                     continue;
+                moves.push_back({Move::Tableau, source.cards[0], t});
                 target.cards.insert(target.cards.end(), source.cards.begin(), source.cards.end());
                 source.cards.clear();
                 return true;
@@ -141,8 +149,10 @@ struct Klondike {
     bool wasteToTableau() {
         if (waste.empty())
             return false;
-        for (Column& column : tableau) {
+        for (int t = 0; t < kPiles; ++t) {
+            Column& column = tableau[static_cast<size_t>(t)];
             if (fits(waste.back(), column)) {
+                moves.push_back({Move::Tableau, waste.back(), t});
                 column.cards.push_back(waste.back());
                 waste.pop_back();
                 return true;
@@ -172,6 +182,7 @@ Outcome playKlondike(const Deal& deal) {
             continue;
         }
         if (!game.stock.empty()) {
+            game.moves.push_back({Move::Deal});
             game.waste.push_back(game.stock.back());
             game.stock.pop_back();
             continue;
@@ -184,6 +195,7 @@ Outcome playKlondike(const Deal& deal) {
     }
     Outcome outcome;
     outcome.won = game.won();
+    outcome.moves = std::move(game.moves);
     outcome.searched = false;
     outcome.attempted = false;
     return outcome;

@@ -31,6 +31,22 @@ struct Deal {
     std::vector<bool> tableauFaceUp; // per tableau pile: whether all its cards are face up
 };
 
+// One move of a player, as the program's commands carry it out.
+struct Move {
+    enum Kind : std::uint8_t {
+        Home,    // card onto the foundation of its suit
+        Tableau, // card, with the cards on top of it, onto tableau pile `to` (0-based)
+        Cell,    // card into an empty free cell
+        Discard, // card onto the discard pile beside Golf's stock
+        Deal,    // the stock deals; an empty stock turns the waste over first
+        Pair,    // card and `to` (another card, or 0 for a king alone) leave the table
+    };
+    Kind kind = Deal;
+    int card = 0;
+    int to = 0;
+    bool operator==(const Move&) const = default;
+};
+
 // What one deal came to: won by the player, and (for the games with a full-knowledge search)
 // whether the deal can be won at all; searched is false when the search gave up or was not
 // asked for.
@@ -39,6 +55,8 @@ struct Outcome {
     bool solvable = false;
     bool searched = true;
     bool attempted = true; // the search was run, to the end or not
+    // The player's moves (for FreeCell and the square, the search's way to the end).
+    std::vector<Move> moves;
 };
 
 // The 3 x 3 square: breadth-first search of the slides; a solvable deal is always won.

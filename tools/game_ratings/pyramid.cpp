@@ -75,6 +75,11 @@ struct Game {
         split = top + 1;
         return true;
     }
+    // The card of a candidate id: a pyramid card (0..27) or a stock card (28 + its place).
+    int cardOf(int id) const {
+        return id < kPyramidCards ? pyramid[static_cast<size_t>(id)]
+                                  : order[static_cast<size_t>(id - kPyramidCards)];
+    }
     std::uint64_t key() const {
         return (((static_cast<std::uint64_t>(pyramidGone) << 24 | stockGone) << 5 |
                  static_cast<std::uint64_t>(split))
@@ -94,11 +99,10 @@ std::vector<Candidate> candidates(const Game& game) {
     for (int row = 0; row < kRows; ++row)
         for (int k = 0; k <= row; ++k)
             if (game.pyramidFree(row, k))
-                result.push_back(
-                    {indexOf(row, k), game.pyramid[static_cast<size_t>(indexOf(row, k))]});
+                result.push_back({indexOf(row, k), game.cardOf(indexOf(row, k))});
     for (int j : {game.wasteTop(), game.stockTop()})
         if (j >= 0)
-            result.push_back({kPyramidCards + j, game.order[static_cast<size_t>(j)]});
+            result.push_back({kPyramidCards + j, game.cardOf(kPyramidCards + j)});
     return result;
 }
 
@@ -113,8 +117,12 @@ void take(Game& game, int id) {
 std::vector<std::pair<int, int>> removals(const Game& game) {
     const std::vector<Candidate> cards = candidates(game);
     std::vector<std::pair<int, int>> result;
+    const int stockTop = game.stockTop();
     for (size_t a = 0; a < cards.size(); ++a) {
-        if (rankOf(cards[a].card) == 13)
+        // A click on the stock deals its top card unless another card is selected, so a king
+        // there is taken away from the waste once it is dealt.
+        if (rankOf(cards[a].card) == 13 &&
+            (stockTop < 0 || cards[a].id != kPyramidCards + stockTop))
             result.push_back({cards[a].id, -1});
         for (size_t b = a + 1; b < cards.size(); ++b)
             if (rankOf(cards[a].card) + rankOf(cards[b].card) == 13)
@@ -154,16 +162,21 @@ int bestRemovals(const Game& game, std::unordered_map<std::uint64_t, int>& memo,
 
 // Plans with what the table shows: the removals that take the most cards off before the next
 // card has to be dealt, pyramid cards first; deals when nothing can be taken.
-bool playerStep(Game& game) {
+bool playerStep(Game& game, std::vector<Move>& moves) {
     std::unordered_map<std::uint64_t, int> memo;
     std::pair<int, int> move{-1, -1};
     if (bestRemovals(game, memo, &move) > 0) {
+        moves.push_back(
+            {Move::Pair, game.cardOf(move.first), move.second < 0 ? 0 : game.cardOf(move.second)});
         take(game, move.first);
         if (move.second >= 0)
             take(game, move.second);
         return true;
     }
-    return game.deal();
+    if (!game.deal())
+        return false;
+    moves.push_back({Move::Deal});
+    return true;
 }
 
 struct Search {
@@ -216,7 +229,7 @@ Outcome playPyramid(const Deal& deal, bool search) {
 
     Outcome outcome;
     Game played = game;
-    while (!played.won() && playerStep(played)) {
+    while (!played.won() && playerStep(played, outcome.moves)) {
     }
     outcome.won = played.won();
     outcome.searched = false;
