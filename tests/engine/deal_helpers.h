@@ -3,8 +3,10 @@
 // fixed set of deal numbers.
 
 #include "engine/cards.h"
+#include "engine/deal_engine.h"
 #include "engine/game_rules.h"
 #include "engine/pile_store.h"
+#include "engine/settings_record.h"
 #include "engine/text_utils.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,16 @@ inline ::testing::AssertionResult holdsTheDeckOnce(const StringList& outOfGame) 
         return ::testing::AssertionFailure() << inDeck << " cards of " << expected << "\n"
                                              << dumpPiles();
     return ::testing::AssertionSuccess();
+}
+
+// A new deal of the loaded game with that deal number, as the new-game routine makes it;
+// outOfGame receives the cards the deal left out.
+inline void dealAgain(const std::string& number, StringList& outOfGame) {
+    fnClearAllPiles();
+    fnSaveRestorePileRules(true);
+    fnSetSetting(Setting::DealNumber, number);
+    outOfGame.clear();
+    fnDealGame(&outOfGame);
 }
 
 // The same count deal numbers at every run, the extremes first.

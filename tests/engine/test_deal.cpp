@@ -39,14 +39,7 @@ protected:
 
     void load(int game) { ASSERT_TRUE(folder.loadGame(game)) << game; }
 
-    // A new deal of the loaded game, as the new-game routine makes it.
-    void deal(const std::string& number) {
-        fnClearAllPiles();
-        fnSaveRestorePileRules(true);
-        fnSetSetting(Setting::DealNumber, number);
-        outOfGame.clear();
-        fnDealGame(&outOfGame);
-    }
+    void deal(const std::string& number) { testdata::dealAgain(number, outOfGame); }
 
     StringList deckOrder() const {
         StringList deck;
