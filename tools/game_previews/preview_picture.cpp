@@ -95,7 +95,7 @@ bool drawGamePreview(const std::string& gameData, int game, const std::string& p
     options.gameData = gameData;
     options.game = game;
     options.dealNumber = kPreviewDeal;
-    options.background = 0;
+    options.background = "0";
     options.screenWidth = kScreenWidth;
     options.screenHeight = kScreenHeight;
     if (!demo::setUpDemoTable(options, error))
