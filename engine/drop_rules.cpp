@@ -1,17 +1,26 @@
 #include "engine/drop_rules.h"
 
 #include "engine/cards.h"
+#include "engine/click_moves.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/move_executor.h"
 #include "engine/pile_store.h"
 #include "engine/placement_rules.h"
+#include "engine/position_history.h"
 #include "engine/rect_tests.h"
+#include "engine/settings_record.h"
 #include "view/card_flight.h"
 #include "view/card_metrics.h"
 #include "view/pile_geometry.h"
 #include "view/pile_layout.h"
+#include "view/shared_bitmaps.h"
+#include "view/table_release.h"
+
+#include "platform/display.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -266,4 +275,198 @@ bool fnFindDropTargets(int16 left, int16 top, int16 right, int16 bottom,
         candidates[k] = {static_cast<int16>(kind), static_cast<int16>(index)};
     }
     return !keys.empty();
+}
+
+namespace {
+
+bool animationsOn() {
+    return fnGetSetting(Setting::Cards_Animate) != "N";
+}
+
+std::string pileName(const char* prefix, int index) {
+    return prefix + std::to_string(index + 1);
+}
+
+bool wastePresent() {
+    return GameRules[267] != 4 && !isAbsent(MainGame->GetSpecialPileX(1));
+}
+
+PileBox wasteBox() {
+    return cardBoxAt(MainGame->GetSpecialPileX(1), MainGame->GetSpecialPileY(1));
+}
+
+// The waste takes a card of its top card's suit one rank away, king and ace counting as
+// neighbours.
+bool wasteTakes(int card) {
+    const int top = topCardOf(lineOf(SpecialPiles, 1));
+    if (top < 1 || GameRules[266] != 2 || suitOf(top) != suitOf(card))
+        return false;
+    const int rank = rankOf(card);
+    return rankOf(top) == fnPrevRank(rank) || rankOf(top) == fnNextRank(rank);
+}
+
+// Lifts the card off its pile and flies it to (x, y), as a foundation, reserve or waste drop
+// does.
+void flyOneCard(int card, bool redraw, bool animate, int x, int y) {
+    if (redraw) {
+        fnLiftCards(card, true);
+        fnBuildDragImage();
+    }
+    if (animate && animationsOn()) {
+        fnLiftDragImage();
+        fnAnimateCardMove(card, DragRect.left, DragRect.top, x, y, true, false, true, true);
+    }
+}
+
+// While every foundation starts from the deal's own rank (base 92 or 93) and all are empty,
+// autoplay leaves them alone.
+bool autoplayMayStartFoundations() {
+    for (int i = 0; i < foundationCount(); ++i) {
+        const int base = ruleValue(45 + i);
+        if ((base != StartCode::FoundationRank &&
+             base != StartCode::FoundationRankNotFromTableau) ||
+            !lineOf(FoundationPiles, i).empty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool fnDropCard(int card, int left, int top, int right, int bottom, bool redraw, bool animate,
+                bool automatic, int16 kind, int16 index) {
+    DropCandidates candidates;
+    if (kind == -1) {
+        if (!fnFindDropTargets(static_cast<int16>(left), static_cast<int16>(top),
+                               static_cast<int16>(right), static_cast<int16>(bottom), candidates))
+            return false;
+    } else {
+        candidates[0] = {kind, index};
+    }
+    if (GameRules[38] != 0 && MainGame->MoveCount == 0) {
+        DropKinds kinds{};
+        for (size_t k = 0; k < kinds.size(); ++k)
+            kinds[k] = candidates[k].kind;
+        if (!fnCheckFirstMove(card, std::nullopt, kinds))
+            return false;
+        for (size_t k = 0; k < kinds.size(); ++k)
+            candidates[k].kind = kinds[k];
+    }
+    for (const DropCandidate& candidate : candidates)
+        if (fnTryDropOnPile(card, left, top, right, bottom, redraw, animate, automatic,
+                            candidate.kind, candidate.index))
+            return true;
+    return false;
+}
+
+bool fnTryDropOnPile(int card, int left, int top, int right, int bottom, bool redraw, bool animate,
+                     bool automatic, int16 kind, int16 index) {
+    auto touchesBox = [&](const PileBox& box) {
+        return touches(static_cast<int16>(left), static_cast<int16>(top), static_cast<int16>(right),
+                       static_cast<int16>(bottom), box);
+    };
+    switch (kind) {
+    case pkFoundation: {
+        if (index < 0 || index >= foundationCount())
+            return false;
+        const std::string name = pileName("Dest", index);
+        const PileBox box = topCardBox(name, index);
+        if (!touchesBox(box) || !fnCanDrop(card, name))
+            return false;
+        flyOneCard(card, redraw, animate, box.left, box.top);
+        return fnPlaceCard(card, automatic ? pileName("Dest_Autoplay", index) : name);
+    }
+    case pkTableau: {
+        if (GameRules[44] == 32 || index < 0 || index >= tableauCount())
+            return false;
+        const std::string name = pileName("Fila", index);
+        if (!touchesBox(topCardBox(name, index)) || !fnCanDrop(card, name))
+            return false;
+        const bool single = singleCardMoving();
+        if (redraw) {
+            fnLiftCards(card, single);
+            fnBuildDragImage();
+        }
+        if (animate && animationsOn()) {
+            fnLiftDragImage();
+            const bool drop = single || fnGetSetting(Setting::Piles_TT) == "N";
+            fnAnimateCardMove(card, DragRect.left, DragRect.top,
+                              fnGetCardLeft(name, index, 0, true),
+                              fnGetCardTop(name, index, 0, true), drop, false, true, single);
+        }
+        const bool moved = fnPlaceCard(card, name);
+        if (moved && GameRules[44] == 23)
+            fnMarkerSetLast(kMarkerTableauDrop);
+        return moved;
+    }
+    case pkReserve: {
+        if (index < 0 || index >= reserveCount() || isAbsent(MainGame->GetReserveX(index)))
+            return false;
+        const std::string name = pileName("Appogg", index);
+        const PileBox box = topCardBox(name, index);
+        if (!touchesBox(box) || !fnCanDrop(card, name))
+            return false;
+        flyOneCard(card, redraw, animate, box.left, box.top);
+        return fnPlaceCard(card, name);
+    }
+    case pkWaste: {
+        if (!wastePresent() || !singleCardMoving())
+            return false;
+        const PileBox box = wasteBox();
+        if (!touchesBox(box) || !wasteTakes(card))
+            return false;
+        flyOneCard(card, redraw, animate, box.left, box.top);
+        return fnPlaceCard(card, "Stock02");
+    }
+    default:
+        return false;
+    }
+}
+
+bool fnFindAndMoveCard(int card, int left, int top, int right, int /*bottom*/, bool toFoundations,
+                       bool toReserves, bool toTableaus, bool automatic, bool single) {
+    if (card < 1 || fnIsCardFaceDown(card) || !MainGame)
+        return false;
+    const TPileCode source = fnPileOfCard(card);
+    if (single) {
+        DragHeight = CardHeight;
+    } else {
+        DragHeight = fnGetPileBottom("Fila" + std::to_string(source)) - top;
+        DragBitmap.setHeight(platform::screenSize().height);
+    }
+    MainGame->DragCard = static_cast<int16>(card);
+    MainGame->DragRunTop = 0;
+    GrabOffset = {0, 0};
+    // The drag rectangle holds the whole run, so that the drag image is built as a run.
+    fnSetDragRect(left, top, right, top + DragHeight);
+    LastDragPos = {0, 0};
+
+    auto dropAt = [&](const PileBox& box, int16 kind, int index) {
+        return fnDropCard(card, box.left, box.top, box.left, box.top, true, true, automatic, kind,
+                          static_cast<int16>(index));
+    };
+    bool moved = false;
+    if (toFoundations && single && (!automatic || autoplayMayStartFoundations()))
+        for (int i = 0; i < foundationCount() && !moved; ++i)
+            if (!isAbsent(MainGame->GetFoundationX(i)))
+                moved = dropAt(topCardBox(pileName("Dest", i), i), pkFoundation, i);
+    // Piles that hold cards come before the empty ones; the card's own pile never.
+    for (bool emptyPiles : {false, true}) {
+        for (int j = 0; j < tableauCount() && !moved && toTableaus; ++j) {
+            if (isAbsent(tableauXAt(j)) || j + 1 == source ||
+                lineOf(TableauPiles, j).empty() != emptyPiles)
+                continue;
+            moved = dropAt(topCardBox(pileName("Fila", j), j), pkTableau, j);
+        }
+    }
+    if (toReserves && single)
+        for (int r = 0; r < reserveCount() && !moved; ++r)
+            if (!isAbsent(MainGame->GetReserveX(r)))
+                moved = dropAt(topCardBox(pileName("Appogg", r), r), pkReserve, r);
+    if (!moved && toTableaus && single && !isAbsent(MainGame->GetSpecialPileX(1)))
+        moved = dropAt(wasteBox(), pkWaste, 0);
+
+    MainGame->DragCard = 0;
+    MainGame->DragRunTop = 0;
+    return moved;
 }

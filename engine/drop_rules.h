@@ -43,3 +43,20 @@ int dropSampleStep(int pileHeight);
 // higher kind, then the higher index); the rest are kind -1. True when one was found.
 bool fnFindDropTargets(int16 left, int16 top, int16 right, int16 bottom,
                        DropCandidates& candidates);
+
+// The drop handling: kind -1 ranks the piles that the rectangle touches and tries the best four
+// in turn; any other kind tries that one pile. redraw lifts the card off its pile and builds the
+// drag image first, animate flies it there; automatic marks a foundation move as autoplay's.
+// True when a move was made.
+bool fnDropCard(int card, int left, int top, int right, int bottom, bool redraw, bool animate,
+                bool automatic, int16 kind, int16 index);
+// One candidate: the touch test, the drop rule, the optional lift and flight, the move.
+bool fnTryDropOnPile(int card, int left, int top, int right, int bottom, bool redraw, bool animate,
+                     bool automatic, int16 kind, int16 index);
+// The automatic search of the click moves and autoplay: the card (or with single False the run
+// from this tableau card) is offered to the foundations, then to the tableau piles that hold
+// cards, the empty ones, the reserves and the waste, each as if dropped there. The rectangle is
+// the card's own, its bottom taken from the height of what moves; a card below 1 or face down
+// moves nothing. True when a move was made.
+bool fnFindAndMoveCard(int card, int left, int top, int right, int bottom, bool toFoundations,
+                       bool toReserves, bool toTableaus, bool automatic, bool single);

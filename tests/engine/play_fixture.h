@@ -5,18 +5,28 @@
 #include "engine/cards.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_hooks.h"
 #include "engine/pile_store.h"
+#include "engine/position_history.h"
 #include "engine/settings_record.h"
+#include "engine/shared_objects.h"
 #include "engine/shared_state.h"
 #include "view/card_flight.h"
 #include "view/card_metrics.h"
 #include "view/pile_geometry.h"
 #include "view/pile_layout.h"
+#include "view/shared_bitmaps.h"
+
+#include "platform/dialogs.h"
+#include "platform/display.h"
+#include "platform/ticks.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace play {
 
@@ -31,6 +41,19 @@ constexpr int C(int rank) {
 }
 constexpr int S(int rank) {
     return 39 + rank;
+}
+
+// A pile string from card codes, bottom first; codes listed in faceDown lie face down.
+inline std::string pileOf(std::initializer_list<int> cards,
+                          std::initializer_list<int> faceDown = {}) {
+    std::string pile;
+    for (int card : cards) {
+        pile += fnIntToDigits(card, 3);
+        fnSetCardFace(card, "1");
+    }
+    for (int card : faceDown)
+        fnSetCardFace(card, "0");
+    return pile;
 }
 
 class PlayTable : public ::testing::Test {
@@ -53,19 +76,6 @@ protected:
         GameRules[3] = fsDown;
     }
     void TearDown() override { MainGame.reset(); }
-
-    // A pile string from card codes, bottom first; codes listed in faceDown lie face down.
-    static std::string pileOf(std::initializer_list<int> cards,
-                              std::initializer_list<int> faceDown = {}) {
-        std::string pile;
-        for (int card : cards) {
-            pile += fnIntToDigits(card, 3);
-            fnSetCardFace(card, "1");
-        }
-        for (int card : faceDown)
-            fnSetCardFace(card, "0");
-        return pile;
-    }
 
     static void placeTableau(int i, int x, int y, const std::string& pile = "") {
         TableauX[static_cast<size_t>(i)] = static_cast<int16>(x);
@@ -112,6 +122,56 @@ protected:
     static void moving(int cards) {
         DragHeight = CardHeight + (cards - 1) * MainGame->VertStepFaceUp;
     }
+};
+
+// The same table with a game in progress, ready for moves: the shared objects and a table
+// buffer made, a clock that only moves when waited on, boxes and beeps recorded, and the
+// Autoplay item as the test sets it.
+class MovingTable : public PlayTable {
+protected:
+    void SetUp() override {
+        platform::setScreenSize(800, 600);
+        fnCreateSharedObjects();
+        PlayTable::SetUp();
+        TableBuffer = platform::Bitmap(830, 630);
+        TableBuffer.fillRect(TableBuffer.rect(), platform::rgbColor(0, 96, 0));
+        BackgroundCache = TableBuffer;
+        UndoMarkers.clear();
+        RedoMarkers.clear();
+        fnSetGameFlag(kFlagGameInProgress, 1);
+        platform::setTickSource([this] { return now_; });
+        platform::setSleepHook([this](int ms) { now_ += static_cast<std::uint32_t>(ms); });
+        platform::setBeepHandler([this](unsigned) { ++beeps; });
+        platform::setMessageBoxHandler([this](const platform::MessageBoxRequest& box) {
+            boxes.push_back(box);
+            return boxAnswer;
+        });
+        MainWindowHooks hooks;
+        hooks.autoplayChecked = [this] { return autoplayTicked; };
+        hooks.autoplayEnabled = [this] { return autoplayEnabled; };
+        hooks.setScoreLabel = [this](const std::string& text) { scoreLabel = text; };
+        setMainWindowHooks(hooks);
+    }
+    void TearDown() override {
+        setMainWindowHooks({});
+        platform::setTickSource(nullptr);
+        platform::setSleepHook(nullptr);
+        platform::setBeepHandler(nullptr);
+        platform::setMessageBoxHandler(nullptr);
+        platform::setScreenSize(0, 0);
+        PlayTable::TearDown();
+        fnFreeSharedObjects();
+    }
+
+    bool autoplayTicked = false;
+    bool autoplayEnabled = true;
+    int beeps = 0;
+    int boxAnswer = platform::IdOk;
+    std::vector<platform::MessageBoxRequest> boxes;
+    std::string scoreLabel;
+
+private:
+    std::uint32_t now_ = 0;
 };
 
 } // namespace play
