@@ -2,7 +2,15 @@
 
 #include "engine/cards.h"
 #include "engine/game_rules.h"
+#include "engine/move_executor.h"
 #include "engine/pile_store.h"
+#include "engine/shared_state.h"
+#include "engine/utilities.h"
+#include "view/card_drawing.h"
+#include "view/shared_bitmaps.h"
+#include "view/table_window.h"
+
+#include "platform/input_filter.h"
 
 namespace {
 
@@ -38,4 +46,29 @@ bool fnIsPyramidCardFree(int card) {
             lowerEmpty = fnIsAllEmptySlots(row);
     }
     return false;
+}
+
+void fnSelectPairCard(int card, int left, int top, int right, int bottom) {
+    const int kind = GameRules[44];
+    if (kind == 33 || card < 1 || FoundationPiles.empty())
+        return;
+    std::string& selection = FoundationPiles[0];
+    if (!fnFindCard(FoundationPiles, 0, card, 1))
+        selection += fnIntToDigits(card, 3);
+    if (groupCount(selection) > 2) {
+        fnMessageBeep(0);
+        fnFindCard(FoundationPiles, 0, card, 1);
+        return;
+    }
+    int sum = 0;
+    for (int k = 0; k < groupCount(selection); ++k)
+        sum += fnRankOf(static_cast<std::int16_t>(groupAt(selection, 3 * k + 1)));
+    // Selected cards show inverted, on the window and in the table buffer alike.
+    fnInvertCardRect(fnWindowCanvas(), true, left, top, right, bottom);
+    fnInvertCardRect(TableBuffer, false, left, top, right, bottom);
+    if ((kind == 3 && sum == 14) || (kind == 4 && sum == 13)) {
+        platform::setInputFilterMode(platform::InputFilterMode::Swallow);
+        fnPlaceCard(0, "Selezionate_Dest");
+        platform::setInputFilterMode(platform::InputFilterMode::Normal);
+    }
 }
