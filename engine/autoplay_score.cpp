@@ -162,6 +162,27 @@ bool playToFoundation(int card) {
     return fnFindAndMoveCard(card, left, top, right, bottom, true, false, false, true, true);
 }
 
+// One pass over count piles; playPile(i) offers pile i's top card and says whether it moved.
+// The pass ends once the game has ended, and with stopAfterFirst after the first move.
+template <typename PlayPile>
+bool playPass(int count, PlayPile playPile, bool& idle, bool& stopped, bool stopAfterFirst) {
+    bool moved = false;
+    for (int i = 0; i < count; ++i) {
+        const bool played = playPile(i);
+        if (played) {
+            moved = true;
+            idle = false;
+        }
+        if (stopRequested()) {
+            stopped = true;
+            break;
+        }
+        if (played && stopAfterFirst)
+            break;
+    }
+    return moved;
+}
+
 } // namespace
 
 bool fnAutoPlay(bool finish) {
@@ -195,22 +216,13 @@ bool fnAutoPlay(bool finish) {
 }
 
 bool fnAutoPlayReserves(bool& idle, bool& stopped, bool stopAfterFirst) {
-    bool moved = false;
-    for (int i = 0; i < reserveCount(); ++i) {
-        const int card = topCardOf(lineOf(ReservePiles, i));
-        const bool played = card > 0 && playToFoundation(card);
-        if (played) {
-            moved = true;
-            idle = false;
-        }
-        if (stopRequested()) {
-            stopped = true;
-            break;
-        }
-        if (played && stopAfterFirst)
-            break;
-    }
-    return moved;
+    return playPass(
+        reserveCount(),
+        [](int i) {
+            const int card = topCardOf(lineOf(ReservePiles, i));
+            return card > 0 && playToFoundation(card);
+        },
+        idle, stopped, stopAfterFirst);
 }
 
 bool fnAutoPlayWaste(bool& idle, bool& stopped) {
@@ -227,29 +239,19 @@ bool fnAutoPlayWaste(bool& idle, bool& stopped) {
 
 bool fnAutoPlayTableau(bool& idle, bool& stopped, bool stopAfterFirst) {
     stopped = false;
-    bool moved = false;
-    for (int i = 0; i < tableauCount(); ++i) {
-        const int card = topCardOf(lineOf(TableauPiles, i));
-        bool played = false;
-        if (card > 0) {
-            int left = 0, top = 0, right = 0, bottom = 0;
-            fnGetCardRect(card, left, top, right, bottom);
+    return playPass(
+        tableauCount(),
+        [](int i) {
+            const int card = topCardOf(lineOf(TableauPiles, i));
+            if (card < 1)
+                return false;
             if (fnGetSetting(Setting::Automatic_FaceUp) != "N" && GameRules[40] == 1 &&
-                fnIsCardFaceDown(card))
+                fnIsCardFaceDown(card)) {
+                int left = 0, top = 0, right = 0, bottom = 0;
+                fnGetCardRect(card, left, top, right, bottom);
                 fnTurnCardFaceUp(card, left, top, i);
-            played =
-                fnFindAndMoveCard(card, left, top, right, bottom, true, false, false, true, true);
-        }
-        if (played) {
-            moved = true;
-            idle = false;
-        }
-        if (stopRequested()) {
-            stopped = true;
-            break;
-        }
-        if (played && stopAfterFirst)
-            break;
-    }
-    return moved;
+            }
+            return playToFoundation(card);
+        },
+        idle, stopped, stopAfterFirst);
 }

@@ -365,16 +365,26 @@ bool fnTryDropOnPile(int card, int left, int top, int right, int bottom, bool re
         return touches(static_cast<int16>(left), static_cast<int16>(top), static_cast<int16>(right),
                        static_cast<int16>(bottom), box);
     };
+    // One card onto a foundation or a reserve, flown to the place of its top card.
+    auto dropOntoPile = [&](const std::string& name, const std::string& target) {
+        const PileBox box = topCardBox(name, index);
+        if (!touchesBox(box) || !fnCanDrop(card, name))
+            return false;
+        flyOneCard(card, redraw, animate, box.left, box.top);
+        return fnPlaceCard(card, target);
+    };
     switch (kind) {
     case pkFoundation: {
         if (index < 0 || index >= foundationCount())
             return false;
         const std::string name = pileName("Dest", index);
-        const PileBox box = topCardBox(name, index);
-        if (!touchesBox(box) || !fnCanDrop(card, name))
+        return dropOntoPile(name, automatic ? pileName("Dest_Autoplay", index) : name);
+    }
+    case pkReserve: {
+        if (index < 0 || index >= reserveCount() || isAbsent(MainGame->GetReserveX(index)))
             return false;
-        flyOneCard(card, redraw, animate, box.left, box.top);
-        return fnPlaceCard(card, automatic ? pileName("Dest_Autoplay", index) : name);
+        const std::string name = pileName("Appogg", index);
+        return dropOntoPile(name, name);
     }
     case pkTableau: {
         if (GameRules[44] == 32 || index < 0 || index >= tableauCount())
@@ -398,16 +408,6 @@ bool fnTryDropOnPile(int card, int left, int top, int right, int bottom, bool re
         if (moved && GameRules[44] == 23)
             fnMarkerSetLast(kMarkerTableauDrop);
         return moved;
-    }
-    case pkReserve: {
-        if (index < 0 || index >= reserveCount() || isAbsent(MainGame->GetReserveX(index)))
-            return false;
-        const std::string name = pileName("Appogg", index);
-        const PileBox box = topCardBox(name, index);
-        if (!touchesBox(box) || !fnCanDrop(card, name))
-            return false;
-        flyOneCard(card, redraw, animate, box.left, box.top);
-        return fnPlaceCard(card, name);
     }
     case pkWaste: {
         if (!wastePresent() || !singleCardMoving())

@@ -1,6 +1,6 @@
 #pragma once
-// A small hand-placed table for rule tests: "B" cards, every pile absent until placed, tidy
-// downward tableau fans, all rules 0, no window.
+// A small hand-placed table for rule and move tests: "B" cards, every pile absent until placed,
+// tidy downward tableau fans, all rules 0, no window.
 
 #include "engine/cards.h"
 #include "engine/game_rules.h"
@@ -11,6 +11,7 @@
 #include "engine/settings_record.h"
 #include "engine/shared_objects.h"
 #include "engine/shared_state.h"
+#include "tests/view/table_fixture.h"
 #include "view/card_flight.h"
 #include "view/card_metrics.h"
 #include "view/pile_geometry.h"
@@ -43,39 +44,18 @@ constexpr int S(int rank) {
     return 39 + rank;
 }
 
-// A pile string from card codes, bottom first; codes listed in faceDown lie face down.
-inline std::string pileOf(std::initializer_list<int> cards,
-                          std::initializer_list<int> faceDown = {}) {
-    std::string pile;
-    for (int card : cards) {
-        pile += fnIntToDigits(card, 3);
-        fnSetCardFace(card, "1");
-    }
-    for (int card : faceDown)
-        fnSetCardFace(card, "0");
-    return pile;
-}
-
-class PlayTable : public ::testing::Test {
+// The layout tests' table with downward fans of face-up steps of 20 pixels and face-down
+// steps of 8.
+class PlayTable : public TableTest {
 protected:
     void SetUp() override {
-        MainGame = std::make_unique<TMainGame>();
-        MainGame->CreateLists();
+        TableTest::SetUp();
         MainGame->VertStepFaceUp = 20;
         MainGame->VertStepFaceDown = 8;
-        GameRules.fill(0);
         GameFlags.fill(0);
-        fnResetSettingsRecord();
-        fnSetSetting(Setting::Piles_TT, "N");
-        CardWidth = 71;
-        CardHeight = 96;
         DragHeight = CardHeight;
-        fnBuildCardTable();
-        fnAppendEmptyPileLines();
-        fnMarkPilesAbsent();
         GameRules[3] = fsDown;
     }
-    void TearDown() override { MainGame.reset(); }
 
     static void placeTableau(int i, int x, int y, const std::string& pile = "") {
         TableauX[static_cast<size_t>(i)] = static_cast<int16>(x);
@@ -116,6 +96,18 @@ protected:
             GameRules[static_cast<size_t>(109 + i)] = 13;
             GameRules[static_cast<size_t>(165 + i)] = 3;
         }
+    }
+
+    // The classic rules on a table of four foundations over four tableau piles, with the stock
+    // and the waste at the top left.
+    static void classicTable() {
+        classicRules();
+        for (int i = 0; i < 4; ++i)
+            placeFoundation(i, 330 + 80 * i, 0);
+        for (int i = 0; i < 4; ++i)
+            placeTableau(i, 10 + 80 * i, 120);
+        placeSpecial(0, 10, 0);
+        placeSpecial(1, 90, 0);
     }
 
     // The drag height of a run of n cards in a downward fan of face-up cards.

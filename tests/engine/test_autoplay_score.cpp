@@ -171,13 +171,8 @@ class Autoplay : public MovingTable {
 protected:
     void SetUp() override {
         MovingTable::SetUp();
-        classicRules();
-        for (int i = 0; i < 4; ++i)
-            placeFoundation(i, 330 + 80 * i, 0);
-        for (int i = 0; i < 4; ++i)
-            placeTableau(i, 10 + 80 * i, 120);
-        placeSpecial(0, 10, 0, pileOf({C(13)})); // a card in the stock: no game is won
-        placeSpecial(1, 90, 0);
+        classicTable();
+        SpecialPiles[0] = pileOf({C(13)}); // a card in the stock: no game is won
         fnSetSetting(Setting::Automatic_FaceUp, "N");
         autoplayTicked = true;
     }

@@ -68,14 +68,8 @@ class ClickMoves : public MovingTable {
 protected:
     void SetUp() override {
         MovingTable::SetUp();
-        classicRules();
+        classicTable();
         GameRules[11] = -1;
-        for (int i = 0; i < 4; ++i)
-            placeFoundation(i, 330 + 80 * i, 0);
-        for (int i = 0; i < 4; ++i)
-            placeTableau(i, 10 + 80 * i, 120);
-        placeSpecial(0, 10, 0);
-        placeSpecial(1, 90, 0);
     }
 
     // A click of the given kind on card where the hit test finds it.

@@ -82,11 +82,7 @@ class DropRules : public PlayTable {
 protected:
     void SetUp() override {
         PlayTable::SetUp();
-        classicRules();
-        for (int i = 0; i < 4; ++i)
-            placeFoundation(i, 300 + 80 * i, 0);
-        for (int i = 0; i < 4; ++i)
-            placeTableau(i, 80 * i, 120);
+        classicTable();
         for (int i = 0; i < 3; ++i)
             placeReserve(i, 700, 120 * i);
     }

@@ -13,13 +13,7 @@ class TargetSearch : public MovingTable {
 protected:
     void SetUp() override {
         MovingTable::SetUp();
-        classicRules();
-        for (int i = 0; i < 4; ++i)
-            placeFoundation(i, 330 + 80 * i, 0);
-        for (int i = 0; i < 4; ++i)
-            placeTableau(i, 10 + 80 * i, 120);
-        placeSpecial(0, 10, 0);
-        placeSpecial(1, 90, 0);
+        classicTable();
     }
 
     // The automatic search as a click sends it: the card's own rectangle.
