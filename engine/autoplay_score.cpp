@@ -3,6 +3,7 @@
 #include "engine/cards.h"
 #include "engine/click_moves.h"
 #include "engine/drop_rules.h"
+#include "engine/game_life.h"
 #include "engine/game_rules.h"
 #include "engine/main_window_hooks.h"
 #include "engine/pile_store.h"
@@ -211,6 +212,8 @@ bool fnAutoPlay(bool finish) {
             break;
         result = true;
     }
+    if (fnGetGameFlag(kFlagGameWon))
+        fnEndGame();
     fnSetGameFlag(kFlagStopAutoplay, 0);
     return result;
 }

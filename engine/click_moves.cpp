@@ -157,6 +157,8 @@ bool fnClickMoveCard(bool isDouble, bool isRight, bool /*isSingle*/, bool allowR
             moved = fnFindAndMoveCard(card, left, top, right, bottom, toFoundations, toFoundations,
                                       toTableaus, false, move.single);
     }
+    if (fnGetGameFlag(kFlagGameWon))
+        fnEndGame();
     return moved;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/pair_selection.h"
 
 #include "engine/cards.h"
+#include "engine/game_life.h"
 #include "engine/game_rules.h"
 #include "engine/move_executor.h"
 #include "engine/pile_store.h"
@@ -69,6 +70,8 @@ void fnSelectPairCard(int card, int left, int top, int right, int bottom) {
     if ((kind == 3 && sum == 14) || (kind == 4 && sum == 13)) {
         platform::setInputFilterMode(platform::InputFilterMode::Swallow);
         fnPlaceCard(0, "Selezionate_Dest");
+        if (fnGetGameFlag(kFlagGameWon))
+            fnEndGame();
         platform::setInputFilterMode(platform::InputFilterMode::Normal);
     }
 }

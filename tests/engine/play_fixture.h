@@ -11,6 +11,7 @@
 #include "engine/settings_record.h"
 #include "engine/shared_objects.h"
 #include "engine/shared_state.h"
+#include "tests/engine/game_data_helpers.h"
 #include "tests/view/table_fixture.h"
 #include "view/card_flight.h"
 #include "view/card_metrics.h"
@@ -30,6 +31,17 @@
 #include <vector>
 
 namespace play {
+
+// The executor's test games (301 up) and those of the drops, clicks and autoplay (401 up) in
+// one game data file of the folder.
+inline void writeTestGames(testdata::ProgramFolder& folder) {
+    gamedata::Table table =
+        testdata::parseTableFile(QUILLBEE_SOURCE_DIR "tests/engine/data/move_games.txt");
+    const gamedata::Table more =
+        testdata::parseTableFile(QUILLBEE_SOURCE_DIR "tests/engine/data/play_games.txt");
+    table.games.insert(table.games.end(), more.games.begin(), more.games.end());
+    folder.writeFromTable(table);
+}
 
 constexpr int H(int rank) {
     return rank;

@@ -1,10 +1,13 @@
 #include "engine/autoplay_score.h"
 
+#include "engine/game_life.h"
 #include "engine/game_rules.h"
 #include "engine/main_window_hooks.h"
 #include "engine/pile_store.h"
 #include "engine/settings_record.h"
+#include "executor_fixture.h"
 #include "play_fixture.h"
+#include "view/table_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -275,8 +278,61 @@ TEST_F(Autoplay, AWinningMoveEndsTheGame) {
     SpecialPiles[0].clear();
     TableauPiles[0] = pileOf({H(1)});
     EXPECT_TRUE(fnAutoPlay(false));
-    EXPECT_EQ(fnGetGameFlag(kFlagGameWon), 1);
+    EXPECT_EQ(fnGetGameFlag(kFlagGameInProgress), 0) << "the game has ended";
     EXPECT_EQ(fnGetGameFlag(kFlagStopAutoplay), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Deals of a classic test game.
+class AutoplayAfterADeal : public ExecutorTest {
+protected:
+    void SetUp() override {
+        ExecutorTest::SetUp();
+        play::writeTestGames(folder);
+        fnSetSetting(Setting::Game, "0401");
+        fnSetupGameTable();
+        MainWindowHooks hooks;
+        hooks.autoplayChecked = [this] { return autoplay; };
+        hooks.autoplayEnabled = [] { return true; };
+        setMainWindowHooks(hooks);
+    }
+    void TearDown() override {
+        setMainWindowHooks({});
+        ExecutorTest::TearDown();
+    }
+    static int acesOnTop() {
+        int aces = 0;
+        for (int i = 0; i < tableauCount(); ++i)
+            aces += fnRankOf(static_cast<CardCode>(topCardOf(TableauPiles[i]))) == 1;
+        return aces;
+    }
+    bool autoplay = false;
+};
+
+TEST_F(AutoplayAfterADeal, TheNewDealWaitsThenPlaysToTheFoundations) {
+    for (int serial = 0; acesOnTop() == 0; ++serial) {
+        ASSERT_LT(serial, 200) << "no deal with an ace on top";
+        fnSetSetting(Setting::DealNumber, "12345678" + std::to_string(10000 + serial));
+        fnNewGame(true, false, 1, false);
+    }
+    const int aces = acesOnTop();
+    std::uint32_t firstMove = 0;
+    const std::uint32_t start = now;
+    platform::setSoundRecorder([&](const platform::SoundCall& call) {
+        if (firstMove == 0 && call.path.find("Autoplay") != std::string::npos)
+            firstMove = now;
+    });
+    autoplay = true;
+    fnNewGame(true, false, 1, false); // the same deal again
+    EXPECT_EQ(acesOnTop(), 0);
+    int onFoundations = 0;
+    for (int i = 0; i < foundationCount(); ++i)
+        onFoundations += groupCount(FoundationPiles[i]);
+    EXPECT_GE(onFoundations, aces);
+    EXPECT_GE(firstMove - start, 800u) << "the deal shows for 800 ms first";
 }
 
 } // namespace

@@ -201,6 +201,14 @@ TEST_F(ClickMoves, DoubleClickMoveHitsTheLastPress) {
     EXPECT_EQ(fnGetGameFlag(kFlagSwallowPress), 0);
 }
 
+TEST_F(ClickMoves, AWinningClickEndsTheGame) {
+    switches("Y", "N", "Y", "N");
+    TableauPiles[0] = pileOf({H(1)});
+    EXPECT_TRUE(click(false, true, H(1)));
+    EXPECT_EQ(fnGetGameFlag(kFlagGameInProgress), 0);
+    EXPECT_EQ(fnGetGameFlag(kFlagGameWon), 0) << "the end took the win";
+}
+
 class GapFilling : public ClickMoves {
 protected:
     void SetUp() override {

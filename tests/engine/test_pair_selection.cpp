@@ -127,11 +127,11 @@ TEST_F(PairSelection, KindFourRemovesThirteenAndEndsTheGameWithTheLastCards) {
     EXPECT_EQ(FoundationPiles[0], pileOf({S(7)}));
     select(H(6));
     EXPECT_EQ(TableauPiles[1], "000000");
-    EXPECT_EQ(fnGetGameFlag(kFlagGameWon), 0);
+    EXPECT_EQ(fnGetGameFlag(kFlagGameInProgress), 1);
     select(C(13)); // a free king goes at once
     EXPECT_EQ(TableauPiles[0], "000");
     EXPECT_EQ(groupCount(SpecialPiles[2]), 3);
-    EXPECT_EQ(fnGetGameFlag(kFlagGameWon), 1) << "the empty pyramid won the game";
+    EXPECT_EQ(fnGetGameFlag(kFlagGameInProgress), 0) << "the empty pyramid won the game";
 }
 
 TEST_F(PairSelection, KindThirtyThreeChangesNothing) {

@@ -5,10 +5,12 @@
 #include "engine/autoplay_score.h"
 #include "engine/click_moves.h"
 #include "engine/drop_rules.h"
+#include "engine/game_life.h"
 #include "engine/main_window_hooks.h"
 #include "engine/move_executor.h"
 #include "engine/pair_selection.h"
 #include "executor_fixture.h"
+#include "play_fixture.h"
 #include "view/card_flight.h"
 #include "view/pile_geometry.h"
 #include "view/pile_layout.h"
@@ -25,12 +27,7 @@ class RandomSession : public ExecutorTest {
 protected:
     void SetUp() override {
         ExecutorTest::SetUp();
-        gamedata::Table table =
-            testdata::parseTableFile(QUILLBEE_SOURCE_DIR "tests/engine/data/move_games.txt");
-        const gamedata::Table more =
-            testdata::parseTableFile(QUILLBEE_SOURCE_DIR "tests/engine/data/play_games.txt");
-        table.games.insert(table.games.end(), more.games.begin(), more.games.end());
-        folder.writeFromTable(table);
+        play::writeTestGames(folder);
         for (SettingField click :
              {Setting::RightClick_To_Foundations, Setting::RightClick_To_Tableaus,
               Setting::DoubleClick_To_Foundations, Setting::DoubleClick_To_Tableaus})
@@ -223,7 +220,7 @@ protected:
         const bool moved = fnDropCard(hit.card, left, top, left + CardWidth, top + DragHeight,
                                       false, true, false, -1, -1);
         if (moved && fnGetGameFlag(kFlagGameWon))
-            fnSetGameFlag(kFlagGameInProgress, 0);
+            fnEndGame();
         if (!moved) {
             fnPaintBackgroundFromSettings(TableBuffer);
             fnDrawTable(TableBuffer, false);
