@@ -272,6 +272,18 @@ TEST_F(GapFilling, ByMode) {
     }
 }
 
+TEST_F(GapFilling, KindThirtyThreeFillsTheGapsOfARemoval) {
+    GameRules[44] = 33;
+    GameRules[22] = 3;
+    placeSpecial(2, 700, 0);
+    fillAllBut({});
+    FoundationPiles[0] = pileOf({S(3)});
+    ASSERT_TRUE(fnPlaceCard(0, "Selezionate_Dest"));
+    EXPECT_EQ(TableauPiles[2], pileOf({C(3)})) << "the stock's top card fills the gap";
+    EXPECT_EQ(SpecialPiles[2], pileOf({S(3)}));
+    EXPECT_EQ(undoStepCount(), 1) << "the fill belongs to the removal";
+}
+
 TEST_F(GapFilling, WhenNothingIsFilled) {
     GameRules[22] = 4;
     fillAllBut({5});
