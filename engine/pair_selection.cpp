@@ -22,9 +22,10 @@ const std::string& rowOf(int r) {
     return TableauPiles[static_cast<size_t>(r)];
 }
 
-// Group k (from 0) of a row holds a card; a group past the row's end holds none.
-bool groupHoldsCard(const std::string& row, int k) {
-    return groupAt(row, 3 * k + 1) > 0;
+// Group k (from 0) of a row is an empty slot "000". A group past the end of a shorter row is
+// not one: a malformed pyramid keeps its cards covered rather than freeing them.
+bool groupIsEmptySlot(const std::string& row, int k) {
+    return copyText(row, 3 * k + 1, 3) == "000";
 }
 
 } // namespace
@@ -41,7 +42,7 @@ bool fnIsPyramidCardFree(int card) {
             if (lowerEmpty)
                 return true;
             const std::string& below = rowOf(r + 1);
-            return !groupHoldsCard(below, k) && !groupHoldsCard(below, k + 1);
+            return groupIsEmptySlot(below, k) && groupIsEmptySlot(below, k + 1);
         }
         if (lowerEmpty)
             lowerEmpty = fnIsAllEmptySlots(row);

@@ -46,9 +46,9 @@ TEST_F(Pyramid, EmptyRowsBelowFreeTheRowAbove) {
     EXPECT_TRUE(fnIsPyramidCardFree(1)) << "an empty line counts as empty slots";
 }
 
-TEST_F(Pyramid, AGroupPastAShorterRowCoversNothing) {
+TEST_F(Pyramid, AGroupPastTheEndOfAShorterRowCountsAsOccupied) {
     rows({{1}, {2, 3}, {4, 0}});
-    EXPECT_TRUE(fnIsPyramidCardFree(3));
+    EXPECT_FALSE(fnIsPyramidCardFree(3)) << "its second covering group lies past the row's end";
     EXPECT_FALSE(fnIsPyramidCardFree(2));
 }
 
