@@ -65,6 +65,11 @@ protected:
         platform::setSleepHook(nullptr);
         platform::setTickSource(nullptr);
         MainWindowFixture::TearDown();
+        // The next test's window would take the test game's rules for its own.
+        GameRules.fill(0);
+        GameFlags.fill(0);
+        GameCounters.fill(0);
+        fnResetSettingsRecord();
     }
 
     // Every test game and the program's own games in one game data file of the test's folder.
