@@ -1,0 +1,807 @@
+#include "shell/open_game_dialog.h"
+
+#include "engine/game_rules.h"
+#include "engine/gradient.h"
+#include "engine/main_game.h"
+#include "engine/settings_record.h"
+#include "engine/shared_state.h"
+#include "engine/utilities.h"
+#include "shell/dialog_widgets.h"
+#include "shell/edition_texts.h"
+#include "view/card_drawing.h"
+#include "view/card_images.h"
+#include "view/shared_bitmaps.h"
+#include "view/table_window.h"
+
+#include "platform/colors.h"
+#include "platform/ini_file.h"
+#include "platform/qt_text.h"
+#include "platform/string_table.h"
+#include "platform/ticks.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+TfrmOpenGame* frmOpenGame = nullptr;
+
+namespace {
+
+using platform::Bitmap;
+using platform::toQString;
+
+constexpr int kNodeCodeRole = Qt::UserRole;
+constexpr int kStringBase = 20000;
+constexpr int kPromotionPairs = 11;
+
+// The row numbers of the game data read for the description, in the order of its values.
+enum DescriptionValue {
+    dvGameTime,
+    dvDifficulty,
+    dvChance,
+    dvChanceA,
+    dvChanceB,
+    dvCards,
+    dvRedeals,
+    dvSkill,
+};
+const GameRuleRows kDescriptionRows = {364, 365, 367, 368, 369, 284, 13, 366, -1};
+
+const char* const kGameTimePictures[] = {"PROG_TIME_LONG", "PROG_TIME_MEDIUM", "PROG_TIME_QUICK"};
+const char* const kDifficultyPictures[] = {"PROG_DIFF_EASY", "PROG_DIFF_MEDIUM", "PROG_DIFF_HARD"};
+const char* const kChancePictures[] = {"PROG_CHAN_VERYHIGH", "PROG_CHAN_HIGH", "PROG_CHAN_MEDIUM",
+                                       "PROG_CHAN_LOW", "PROG_CHAN_VERYLOW"};
+const char* const kSkillPictures[] = {"PROG_SKILL_DIFFICULT", "PROG_SKILL_MOSTLYSKILL",
+                                      "PROG_SKILL_MODERATE", "PROG_SKILL_MOSTLYCHANCE",
+                                      "PROG_SKILL_CHANCEONLY"};
+
+// Keeps the cursor and shows the hourglass until the end of the scope.
+class ScopedHourglass {
+public:
+    ScopedHourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~ScopedHourglass() { QGuiApplication::restoreOverrideCursor(); }
+    ScopedHourglass(const ScopedHourglass&) = delete;
+    ScopedHourglass& operator=(const ScopedHourglass&) = delete;
+};
+
+std::string withoutScheme(const std::string& address) {
+    const size_t scheme = address.find("://");
+    return scheme == std::string::npos ? address : address.substr(scheme + 3);
+}
+
+int currentGame() {
+    return strToIntDef(fnGetSetting(Setting::Game), -1);
+}
+
+// The word of a class value, "-" for a value outside the list.
+std::string wordOf(const StringList& words, int value) {
+    return value >= 0 && value < static_cast<int>(words.size()) ? words[static_cast<size_t>(value)]
+                                                                : std::string("-");
+}
+
+// The rating picture of a class value; no picture for a value outside the list.
+template <size_t N> void showRating(PictureBox* box, const char* const (&names)[N], int value) {
+    box->picture = Bitmap();
+    if (value >= 0 && value < static_cast<int>(N))
+        fnLoadResourceBitmap(box->picture, names[value]);
+    box->update();
+}
+
+bool lessWithoutCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
+}
+
+// A button glyph: its bottom-left pixel gives the see-through colour.
+QIcon glyphIcon(const std::string& name) {
+    Bitmap glyph;
+    fnLoadResourceBitmap(glyph, name);
+    return QIcon(transparentPixmap(glyph, glyph.pixel(0, glyph.height() - 1)));
+}
+
+QTreeWidgetItem* newNode(const std::string& text, int code) {
+    auto* node = new QTreeWidgetItem(QStringList{toQString(text)});
+    node->setData(0, kNodeCodeRole, code);
+    return node;
+}
+
+QTreeWidgetItem* addCategory(QTreeWidgetItem* parent, const std::string& text, int code,
+                             const char* placeholder = "nil") {
+    QTreeWidgetItem* node = newNode(text, code);
+    node->addChild(newNode(placeholder, category::kPlaceholder));
+    if (parent)
+        parent->addChild(node);
+    return node;
+}
+
+} // namespace
+
+int nodeCode(const QTreeWidgetItem* node) {
+    return node ? node->data(0, kNodeCodeRole).toInt() : -1;
+}
+
+TfrmOpenGame::TfrmOpenGame(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Open a game");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(532, 376);
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+    createControls();
+    FormCreate();
+}
+
+TfrmOpenGame::~TfrmOpenGame() {
+    FormDestroy();
+    if (frmOpenGame == this)
+        frmOpenGame = nullptr;
+}
+
+void TfrmOpenGame::createControls() {
+    pnlSelectAGame = new QWidget(this);
+    pnlSelectAGame->setGeometry(0, 0, 194, 344);
+    pnlLblSelectagame = plainLabel("Select a game:", pnlSelectAGame);
+    pnlLblSelectagame->setGeometry(0, 0, 194, 21);
+    pnlLblSelectagame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnlLblSelectagame->setIndent(4);
+    createTree();
+
+    pnlFreeware = new QFrame(pnlSelectAGame);
+    pnlFreeware->setGeometry(0, 183, 194, 162);
+    pnlFreeware->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlFreeware->setLineWidth(2);
+    setBackgroundColour(pnlFreeware, Qt::black);
+    pnlFreeware->hide();
+    QPalette white = pnlFreeware->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    lblDesc1 = plainLabel("Il you are interested to get more games and features, try "
+                          "[Program_sw], the high quality and most complete solitaire software "
+                          "available.",
+                          pnlFreeware);
+    lblDesc1->setGeometry(7, 6, 180, 65);
+    lblDesc2 = plainLabel("To download a FREE copy of [Program_sw] click here:", pnlFreeware);
+    lblDesc2->setGeometry(7, 72, 180, 30);
+    Label8 = plainLabel("For more information:", pnlFreeware);
+    Label8->setGeometry(7, 122, 180, 14);
+    for (QLabel* label : {lblDesc1, lblDesc2, Label8}) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setPalette(white);
+    }
+    QFont bold = lblDesc2->font();
+    bold.setBold(true);
+    lblDesc2->setFont(bold);
+    QPalette yellow = white;
+    yellow.setColor(QPalette::WindowText, Qt::yellow);
+    lblDownload = new ClickLabel(
+        toQString(withoutScheme(weblinks::kCollectionSite) + "/download.htm"), pnlFreeware);
+    lblDownload->setGeometry(7, 104, 180, 14);
+    lblDownload->onClick = [this] { lblDownloadClick(); };
+    lblWWW = new ClickLabel(toQString(withoutScheme(weblinks::kCollectionSite)), pnlFreeware);
+    lblWWW->setGeometry(7, 138, 180, 14);
+    lblWWW->onClick = [this] { lblWWWClick(); };
+    for (QLabel* link : {static_cast<QLabel*>(lblDownload), static_cast<QLabel*>(lblWWW)}) {
+        QFont underlined = link->font();
+        underlined.setUnderline(true);
+        link->setFont(underlined);
+        link->setPalette(yellow);
+    }
+
+    pnlPreview = new QWidget(this);
+    pnlPreview->setGeometry(194, 0, 338, 344);
+    pnlButtonSup1 = new QWidget(pnlPreview);
+    pnlButtonSup1->setGeometry(0, 0, 338, 33);
+    lblPlayers = plainLabel("Pla&yer:", pnlButtonSup1);
+    lblPlayers->setTextFormat(Qt::AutoText);
+    lblPlayers->setGeometry(6, 9, 40, 16);
+    cboPlayers = new QComboBox(pnlButtonSup1);
+    cboPlayers->setGeometry(48, 5, 120, 22);
+    lblPlayers->setBuddy(cboPlayers);
+    btnStatistics = new QPushButton("Statistics", pnlButtonSup1);
+    btnStatistics->setGeometry(172, 5, 79, 23);
+    btnDemo = new QPushButton("Demo", pnlButtonSup1);
+    btnDemo->setGeometry(172, 5, 79, 23);
+    btnRules = new QPushButton("Rules", pnlButtonSup1);
+    btnRules->setGeometry(338 - 79 - 6, 5, 79, 23);
+
+    ScrollBox1 = new QWidget(pnlPreview);
+    ScrollBox1->setGeometry(6, 33, 326, 312 - 4);
+    setBackgroundColour(ScrollBox1, Qt::white);
+    imgShareware = new PictureBox(ScrollBox1);
+    imgShareware->setGeometry(0, 0, 326, 308);
+    imgShareware->hide();
+    imgSharewareSource = new PictureBox(ScrollBox1);
+    imgSharewareSource->hide();
+    imgFreeware = new PictureBox(ScrollBox1);
+    imgFreeware->setGeometry(72, 25, 177, 48);
+    imgFreeware->transparent = true;
+    fnLoadResourceBitmap(imgSharewareSource->picture, "OPEN_SHAREWARE_TILE");
+    fnLoadResourceBitmap(imgFreeware->picture, "OPEN_FREEWARE_LOGO");
+    pnlDesc1 = new QWidget(ScrollBox1);
+    pnlDesc1->setGeometry(10, 90, 306, 100);
+    pnlDesc2 = new QWidget(ScrollBox1);
+    pnlDesc2->setGeometry(10, 196, 306, 100);
+    for (QWidget* panel : {pnlDesc1, pnlDesc2}) {
+        setBackgroundColour(panel, Qt::white);
+        panel->hide();
+    }
+    createDescription();
+
+    pnlButton1 = new QWidget(this);
+    pnlButton1->setGeometry(0, 344, 532, 32);
+    btnFreeware = new QPushButton(pnlButton1);
+    btnFreeware->setGeometry(6, 6, 150, 23);
+    btnFreeware->setFocusPolicy(Qt::NoFocus);
+    btnFreeware->setIcon(glyphIcon("OPEN_PROMOTION_GLYPH"));
+    btnFreeware->hide();
+    pnlButton = new QWidget(pnlButton1);
+    pnlButton->setGeometry(532 - 500, 0, 500, 32);
+    btnOK = new QPushButton("OK", pnlButton);
+    btnOK->setGeometry(116, 6, 89, 23);
+    btnOK->setDefault(true);
+    btnOpen = new QPushButton("Open a sa&ved game...", pnlButton);
+    btnOpen->setGeometry(211, 6, 95, 23);
+    btnCancel = new QPushButton("Cancel", pnlButton);
+    btnCancel->setGeometry(311, 6, 89, 23);
+    btnAiuto = new QPushButton("&?", pnlButton);
+    btnAiuto->setGeometry(406, 6, 89, 23);
+
+    timShowGame = new QTimer(this);
+    timShowGame->setInterval(2000);
+    createPopupMenu();
+
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+    connect(btnRules, &QPushButton::clicked, this, [this] { btnRulesClick(); });
+    connect(btnAiuto, &QPushButton::clicked, this, [this] { btnAiutoClick(); });
+    connect(btnFreeware, &QPushButton::clicked, this, [this] { btnFreewareClick(); });
+    connect(btnStatistics, &QPushButton::clicked, this, [this] { btnStatisticsClick(); });
+    connect(btnOpen, &QPushButton::clicked, this, [this] { btnOpenClick(); });
+    connect(chkPreview, &QCheckBox::clicked, this, [this] { chkPreviewClick(); });
+    connect(timShowGame, &QTimer::timeout, this, [this] { timShowGameTimer(); });
+}
+
+void TfrmOpenGame::createTree() {
+    trvGames = new QTreeWidget(pnlSelectAGame);
+    trvGames->setGeometry(0, 23, 194, 159);
+    trvGames->setHeaderHidden(true);
+    trvGames->setIndentation(19);
+    trvGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    trvGames->setIconSize(QSize(16, 16));
+    trvGames->setContextMenuPolicy(Qt::NoContextMenu);
+    QPalette palette = trvGames->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    // The selection stays visible when the tree has no focus.
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    trvGames->setPalette(palette);
+    trvGames->installEventFilter(this);
+
+    // The categories as designed; creation keeps those of this edition.
+    QTreeWidgetItem* favorites = addCategory(nullptr, "Favorite games", category::kFavoriteGames);
+    QTreeWidgetItem* folders = newNode("Folders list", category::kFoldersList);
+    addCategory(folders, "Selected games", category::kSelectedGames);
+    addCategory(folders, "Customized games", category::kCustomizedGames);
+    addCategory(folders, "Game Type", category::kGameType);
+    addCategory(folders, "Others Groups", category::kOtherGroups);
+    addCategory(folders, "New games", category::kNewGames, "Nil");
+    QTreeWidgetItem* allGames =
+        addCategory(nullptr, "All games (alphabetically)", category::kAllGames);
+    trvGames->addTopLevelItems({favorites, folders, allGames});
+
+    connect(trvGames, &QTreeWidget::currentItemChanged, this, [this] { trvGamesChange(); });
+    connect(trvGames, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* node) { trvGamesExpanding(node); });
+    // Only a double click on a node reaches the handler: one on empty space chooses nothing.
+    connect(trvGames, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* node) { trvGamesDblClick(node); });
+}
+
+void TfrmOpenGame::createDescription() {
+    pnlDescGame = new QWidget(ScrollBox1);
+    pnlDescGame->setGeometry(0, 0, 326, 308);
+    setBackgroundColour(pnlDescGame, Qt::white);
+    lblGameName = plainLabel("", pnlDescGame);
+    lblGameName->setGeometry(12, 7, 229, 18);
+    QFont title = lblGameName->font();
+    title.setBold(true);
+    title.setPointSize(11);
+    lblGameName->setFont(title);
+    chkPreview = new QCheckBox("&Preview", pnlDescGame);
+    chkPreview->setGeometry(246, 7, 75, 17);
+    chkPreview->setChecked(true);
+    imgGame = new PictureBox(pnlDescGame);
+    imgGame->setGeometry(10, 27, 300, 185);
+    imgGame->stretch = true;
+
+    struct Row {
+        int y;
+        const char* caption;
+        PictureBox** picture;
+        QLabel** value;
+    };
+    const Row rows[] = {
+        {216, "Decks:", nullptr, &lblDecks},
+        {231, "Game time:", &imgGameTime, &lblGameTime},
+        {246, "Difficulty level:", &imgDifficult, &lblDiffRules},
+        {261, "Skill level:", &imgSkill, &lblSkill},
+        {276, "Chance of winning:", &imgWinning, &lblDiffWin},
+        {291, "Redeals:", nullptr, &lblRedeal},
+    };
+    for (const Row& row : rows) {
+        QLabel* caption = plainLabel(row.caption, pnlDescGame);
+        caption->setGeometry(10, row.y, 114, 14);
+        QFont bold = caption->font();
+        bold.setBold(true);
+        caption->setFont(bold);
+        int valueX = 126;
+        if (row.picture) {
+            *row.picture = new PictureBox(pnlDescGame);
+            (*row.picture)->setGeometry(126, row.y, 48, 13);
+            valueX = 174;
+        }
+        *row.value = plainLabel("", pnlDescGame);
+        (*row.value)->setGeometry(valueX, row.y, 316 - valueX, 14);
+    }
+    pnlDescGame->hide();
+}
+
+void TfrmOpenGame::createPopupMenu() {
+    PopupMenu1 = new QMenu(this);
+    mnuRightClickRules = PopupMenu1->addAction("&Rules");
+    mnuRightClickStatistics = PopupMenu1->addAction("Statistics...");
+    mnuRightClickStatistics->setShortcut(Qt::Key_F4);
+    mnuRightClickFavorites = PopupMenu1->addAction("Favorite games...");
+    mnuRightClickFavorites->setShortcut(Qt::CTRL | Qt::Key_F);
+    mnuRightClickDeleteCustomGame = PopupMenu1->addAction("Delete");
+    mnuRightClickColorIcons = PopupMenu1->addMenu("Color icons");
+    mnuRightClickColorIcons->menuAction()->setVisible(false);
+    connect(mnuRightClickRules, &QAction::triggered, this, [this] { btnRulesClick(); });
+    connect(mnuRightClickStatistics, &QAction::triggered, this, [this] { btnStatisticsClick(); });
+    connect(mnuRightClickFavorites, &QAction::triggered, this,
+            [this] { mnuRightClickFavoritesClick(); });
+    connect(mnuRightClickDeleteCustomGame, &QAction::triggered, this,
+            [this] { mnuRightClickDeleteCustomGameClick(); });
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+}
+
+void TfrmOpenGame::FormCreate() {
+    Chosen = false;
+    fnTileBitmap(imgShareware->picture, imgShareware->width(), imgShareware->height(), "",
+                 imgSharewareSource->picture);
+    trvGames->setEnabled(false);
+    lblDesc1->setText(toQString(fnExpandPlaceholders(platform::fromQString(lblDesc1->text()))));
+    lblDesc2->setText(toQString(fnExpandPlaceholders(platform::fromQString(lblDesc2->text()))));
+    GameKeyList.clear();
+
+    if (!MainGame || MainGame->CollectionEdition != 1) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(btnStatistics), static_cast<QWidget*>(btnOpen),
+              static_cast<QWidget*>(btnDemo), static_cast<QWidget*>(lblPlayers),
+              static_cast<QWidget*>(cboPlayers)})
+            control->hide();
+        btnOK->move(btnCancel->x() - btnOK->width() - 5, btnOK->y());
+        int deleted = 0;
+        for (int i = 0; i < trvGames->topLevelItemCount() && deleted < 2;) {
+            QTreeWidgetItem* node = trvGames->topLevelItem(i);
+            const int code = nodeCode(node);
+            if (code == category::kFavoriteGames || code == category::kFoldersList) {
+                delete node;
+                ++deleted;
+            } else {
+                ++i;
+            }
+        }
+    } else if (QTreeWidgetItem* newGames = findNode(category::kNewGames)) {
+        newGames->setText(0, newGames->text(0) + " (vers.4.3)");
+    }
+    for (int code : {category::kSelectedGames, category::kGameType, category::kNewGames})
+        delete findNode(code);
+
+    imgGame->picture.setSize(imgGame->width(), imgGame->height());
+    PreviewBackdrop.setSize(imgGame->width(), imgGame->height());
+    fnFillGradient(PreviewBackdrop,
+                   {0, 0, PreviewBackdrop.width() + 1, PreviewBackdrop.height() + 1},
+                   platform::clGreen, platform::clBlack);
+
+    GameTimeWords = {"Long", "Medium", "Quick"};
+    DifficultyWords = {"Easy", "Medium", "Hard"};
+    ChanceWords = {"Very high", "High", "Medium", "Low", "Very low"};
+    SkillWords = {"Difficult", "Mostly skill", "Moderate", "Mostly chance", "Chance only"};
+
+    {
+        const platform::IniFile settings(settingsFilePath());
+        const int treeNum = settings.readInteger("Preference", "Game_TreeNum", category::kAllGames);
+        CategoryToOpen = treeNum < 0 ? treeNum : 0;
+        chkPreview->setChecked(settings.readString("Preference", "Open_Preview_Game", "Y") == "Y");
+    }
+    if (!MainGame || MainGame->CollectionEdition != 1)
+        loadPromotionButton();
+
+    TypeIcons = {{{12, 25},
+                  {2, 11},
+                  {11, 12},
+                  {3, 13},
+                  {4, 14},
+                  {5, 15},
+                  {6, 16},
+                  {13, 34},
+                  {7, 17},
+                  {8, 18},
+                  {9, 19},
+                  {10, 20},
+                  {14, 30},
+                  {15, 31},
+                  {16, 32},
+                  {17, 33},
+                  {18, 36},
+                  {0, 0}}};
+    fillGameKeyList();
+    fillImageList();
+    if (QTreeWidgetItem* allGames = findNode(category::kAllGames))
+        setIcon(allGames, 0, 1);
+
+    pnlFreeware->show();
+}
+
+// From the ninth start on, the promotion button shows the next of its eleven texts at each
+// start. The settings file only remembers which comes next, so a failed write is let go.
+void TfrmOpenGame::loadPromotionButton() {
+    platform::IniFile settings(settingsFilePath());
+    if (settings.readInteger("Parameters", "Run_Exe", 1) < 9)
+        return;
+    btnFreeware->show();
+    int pair = settings.readInteger("Parameters", "Freeware_Desc", 1);
+    if (pair < 1 || pair > kPromotionPairs) {
+        pair = 1;
+        settings.writeInteger("Parameters", "Freeware_Desc", 1);
+    } else {
+        settings.writeInteger("Parameters", "Freeware_Desc", pair + 1);
+    }
+    int base = strToIntDef(fnTrimLeftSpaces(fnGetSetting(Setting::Language)), kStringBase);
+    if (base != kStringBase)
+        base = kStringBase;
+    const QString caption =
+        toQString(fnExpandPlaceholders(platform::loadString(base + 9900 + 2 * pair - 1)));
+    btnFreeware->setText(caption);
+    btnFreeware->setToolTip(
+        toQString(fnExpandPlaceholders(platform::loadString(base + 9900 + 2 * pair))));
+    const QWidget* owner = parentWidget() ? parentWidget() : this;
+    btnFreeware->resize(owner->fontMetrics().horizontalAdvance(caption) + 40,
+                        btnFreeware->height());
+}
+
+void TfrmOpenGame::fillGameKeyList() {
+    GameKeyList.clear();
+    if (!MainGame || !MainGame->GameList)
+        return;
+    for (const std::string& line : *MainGame->GameList) {
+        const std::string padded = line + fnSpaceString(50);
+        GameKeyList.push_back(fnFitWidth(copyText(padded, 11, 50), 50) + copyText(padded, 1, 3) +
+                              copyText(padded, 5, 3) + copyText(padded, 10, 1));
+    }
+    std::stable_sort(GameKeyList.begin(), GameKeyList.end(), lessWithoutCase);
+}
+
+void TfrmOpenGame::fillImageList() {
+    std::vector<std::string> names = {"TREE1",   "TREE2",   "N_TREE3", "N_TREE4",
+                                      "N_TREE5", "F_TREE1", "F_TREE2", "S_TREE1",
+                                      "S_TREE2", "D_TREE1", "D_TREE2"};
+    for (int category : {2, 11, 3, 4, 5, 6, 7, 8, 9, 10})
+        names.push_back(fnGetCategoryIconName(category));
+    for (const char* name : {"C_TREE1", "C_TREE2", "TREE5_CUSTOMIZED_GAMES", "C_TREE2"})
+        names.push_back(name);
+    names.push_back(fnGetCategoryIconName(12));
+    for (const char* name : {"T_TREE1", "T_TREE2", "I_TREE1", "I_TREE2"})
+        names.push_back(name);
+    for (int category : {14, 15, 16, 17, 13})
+        names.push_back(fnGetCategoryIconName(category));
+    names.push_back("TREE5_ORIGINAL_TYPE");
+    names.push_back(fnGetCategoryIconName(18));
+    ImageList1.clear();
+    for (const std::string& name : names)
+        ImageList1.push_back(resourceIcon(name, platform::clMaroon));
+}
+
+void TfrmOpenGame::setIcon(QTreeWidgetItem* node, int index, int selectedIndex) {
+    const int count = static_cast<int>(ImageList1.size());
+    if (index < 0 || index >= count || selectedIndex < 0 || selectedIndex >= count)
+        return;
+    node->setIcon(0, index == selectedIndex
+                         ? ImageList1[static_cast<size_t>(index)]
+                         : iconPair(ImageList1[static_cast<size_t>(index)],
+                                    ImageList1[static_cast<size_t>(selectedIndex)]));
+}
+
+QTreeWidgetItem* TfrmOpenGame::findNode(int code) const {
+    QTreeWidgetItemIterator it(trvGames);
+    for (; *it; ++it)
+        if (nodeCode(*it) == code)
+            return *it;
+    return nullptr;
+}
+
+void TfrmOpenGame::FormDestroy() {
+    GameKeyList.clear();
+    GameTimeWords.clear();
+    DifficultyWords.clear();
+    ChanceWords.clear();
+    SkillWords.clear();
+}
+
+void TfrmOpenGame::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmOpenGame::FormShow() {
+    ScopedHourglass hourglass;
+    if (CategoryToOpen != -1) {
+        if (QTreeWidgetItem* node = findNode(CategoryToOpen))
+            FillCategoryNode(node, currentGame());
+        CategoryToOpen = -1;
+    }
+    trvGames->setEnabled(true);
+    ShowGameDescription(false);
+    refreshed_ = false;
+    notedCode_ = -1;
+    timShowGame->start();
+    trvGames->setFocus();
+}
+
+void TfrmOpenGame::FillCategoryNode(QTreeWidgetItem* node, int wanted) {
+    if (!node || nodeCode(node) >= 0 || node->childCount() == 0 ||
+        nodeCode(node->child(0)) != category::kPlaceholder)
+        return;
+    const int code = nodeCode(node);
+    if (code != category::kAllGames && code != category::kNewGames)
+        return;
+    delete node->child(0);
+    QTreeWidgetItem* chosen = nullptr;
+    for (const std::string& key : GameKeyList) {
+        if (code == category::kNewGames && copyText(key, 57, 1) != "1")
+            continue;
+        const int game = strToIntDef(copyText(key, 54, 3), -1);
+        if (game < 0)
+            continue; // a line without a game number names no game that can be played
+        QTreeWidgetItem* child = newNode(fnTrimRightSpaces(copyText(key, 1, 50)), game);
+        node->addChild(child);
+        const int type = strToIntDef(copyText(key, 51, 3), -1);
+        const auto icon = std::find_if(TypeIcons.begin(), TypeIcons.end(),
+                                       [type](const auto& pair) { return pair.first == type; });
+        if (icon != TypeIcons.end())
+            setIcon(child, icon->second, icon->second);
+        // The wanted game is selected whether or not its type has an icon of its own.
+        if (game == wanted && !chosen)
+            chosen = child;
+    }
+    if (chosen) {
+        node->setExpanded(true);
+        trvGames->setCurrentItem(chosen);
+        trvGames->scrollToItem(chosen);
+    }
+}
+
+void TfrmOpenGame::trvGamesChange() {
+    if (!trvGames->isEnabled())
+        return;
+    ScopedHourglass hourglass;
+    FillCategoryNode(trvGames->currentItem(), -1);
+    ShowGameDescription(true);
+}
+
+void TfrmOpenGame::trvGamesExpanding(QTreeWidgetItem* node) {
+    ScopedHourglass hourglass;
+    FillCategoryNode(node, -1);
+}
+
+void TfrmOpenGame::trvGamesDblClick(QTreeWidgetItem* node) {
+    if (!node || node != trvGames->currentItem())
+        return;
+    const int code = nodeCode(node);
+    if (code >= 0)
+        btnOKClick();
+    else if (code == -2 || code == category::kFavoriteGames)
+        mnuRightClickFavoritesClick();
+}
+
+void TfrmOpenGame::trvGamesKeyDown(int key) {
+    if (key == Qt::Key_Delete)
+        mnuRightClickDeleteCustomGameClick();
+}
+
+bool TfrmOpenGame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == trvGames && event->type() == QEvent::KeyPress)
+        trvGamesKeyDown(static_cast<QKeyEvent*>(event)->key());
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmOpenGame::PopupMenu1Popup() {
+    mnuRightClickDeleteCustomGame->setEnabled(nodeCode(trvGames->currentItem()) > 7999);
+}
+
+void TfrmOpenGame::ShowGameDescription(bool busy) {
+    if (!isVisible())
+        return;
+    std::optional<ScopedHourglass> hourglass;
+    if (busy)
+        hourglass.emplace();
+    QTreeWidgetItem* node = trvGames->currentItem();
+    const int code = node ? nodeCode(node) : -1;
+    if (code < 0) {
+        setBackgroundColour(ScrollBox1, Qt::white);
+        imgShareware->hide();
+        imgFreeware->show();
+        pnlDesc1->show();
+        pnlDesc2->show();
+        pnlDescGame->hide();
+        for (QWidget* control :
+             {static_cast<QWidget*>(chkPreview), static_cast<QWidget*>(btnOK),
+              static_cast<QWidget*>(btnRules), static_cast<QWidget*>(btnStatistics)})
+            control->setEnabled(false);
+        return;
+    }
+    pnlDesc1->hide();
+    pnlDesc2->hide();
+    pnlDescGame->show();
+    lblGameName->setText(node->text(0));
+    const GameRuleRows values = fnReadGameRuleValues(code, kDescriptionRows);
+    const int cards = values[dvCards];
+    lblDecks->setText(cards >= 0 ? QString::number(cards / 52) : QStringLiteral("-"));
+    lblGameTime->setText(toQString(wordOf(GameTimeWords, values[dvGameTime])));
+    lblDiffRules->setText(toQString(wordOf(DifficultyWords, values[dvDifficulty])));
+    lblSkill->setText(toQString(wordOf(SkillWords, values[dvSkill])));
+    std::string chance = wordOf(ChanceWords, values[dvChance]);
+    const int chanceA = values[dvChanceA];
+    const int chanceB = values[dvChanceB];
+    if (chanceB > 0 && chanceA >= 0 && chance != "-")
+        chance += " (about " + std::to_string(chanceA) + " in " + std::to_string(chanceB) + ")";
+    lblDiffWin->setText(toQString(chance));
+    showRating(imgGameTime, kGameTimePictures, values[dvGameTime]);
+    showRating(imgDifficult, kDifficultyPictures, values[dvDifficulty]);
+    showRating(imgWinning, kChancePictures, values[dvChance]);
+    showRating(imgSkill, kSkillPictures, values[dvSkill]);
+    const int redeals = values[dvRedeals];
+    lblRedeal->setText(redeals == -1  ? QStringLiteral("Unlimited")
+                       : redeals == 0 ? QStringLiteral("0")
+                       : redeals > 0  ? QString::number(redeals - 1)
+                                      : QStringLiteral("-"));
+    refreshedAt_ = platform::tickCount();
+    refreshed_ = true;
+    for (QWidget* control : {static_cast<QWidget*>(chkPreview), static_cast<QWidget*>(btnOK),
+                             static_cast<QWidget*>(btnRules), static_cast<QWidget*>(btnStatistics)})
+        control->setEnabled(true);
+    ShowGamePreview(code);
+}
+
+void TfrmOpenGame::drawBackdrop() {
+    Bitmap& picture = imgGame->picture;
+    picture.setSize(imgGame->width(), imgGame->height());
+    if (fnDisplayColorCount() <= 256)
+        picture.fillRect({0, 0, picture.width() + 1, picture.height() + 1}, platform::clGreen);
+    else
+        picture.draw(0, 0, PreviewBackdrop);
+}
+
+void TfrmOpenGame::ShowGamePreview(int game) {
+    if (!chkPreview->isChecked())
+        return;
+    Bitmap preview;
+    fnLoadResourceBitmap(preview, "GAME" + fnIntToDigits(game, 4));
+    drawBackdrop();
+    // A preview the resource library lacks leaves the backdrop alone.
+    if (!preview.isEmpty()) {
+        Bitmap& picture = imgGame->picture;
+        picture.copyTransparent((picture.width() - preview.width()) / 2, 0, preview.width(),
+                                preview.height(), preview, 0, 0, preview.pixel(0, 0));
+    }
+    imgGame->repaint();
+}
+
+void TfrmOpenGame::chkPreviewClick() {
+    if (!chkPreview->isChecked()) {
+        drawBackdrop();
+        imgGame->repaint();
+    } else if (QTreeWidgetItem* node = trvGames->currentItem()) {
+        ShowGamePreview(nodeCode(node));
+    }
+}
+
+void TfrmOpenGame::timShowGameTimer() {
+    if (refreshed_ && platform::tickCount() - refreshedAt_ > 200)
+        notedCode_ = nodeCode(trvGames->currentItem());
+}
+
+void TfrmOpenGame::btnOKClick() {
+    QTreeWidgetItem* node = trvGames->currentItem();
+    const int code = node ? nodeCode(node) : -1;
+    if (code < 0) {
+        fnShowInfo("Open a game");
+        trvGames->setFocus();
+        return;
+    }
+    {
+        // PENDING: SettingsFile and fnSaveGameChoice
+        platform::IniFile settings(settingsFilePath());
+        const std::string name = platform::fromQString(node->text(0));
+        const int treeNum = node->parent() ? nodeCode(node->parent()) : -1;
+        settings.writeInteger("Preference", "Game", code);
+        settings.writeString("Preference", "Game_Name", name);
+        settings.writeInteger("Preference", "Game_TreeNum", treeNum);
+        settings.writeString("Preference", "Open_Preview_Game",
+                             chkPreview->isChecked() ? "Y" : "N");
+    }
+    hide();
+    fnRefreshMain();
+    Chosen = true;
+    accept();
+}
+
+void TfrmOpenGame::btnCancelClick() {
+    reject();
+}
+
+void TfrmOpenGame::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+void TfrmOpenGame::FormClose() {
+    timShowGame->stop();
+    // PENDING: fnEnableGameCommands(false) when currentGame() < 0
+    hide();
+    fnRefreshMain();
+    fnInvertSelectedCards(TableBuffer, false);
+    fnInvertSelectedCards(fnWindowCanvas(), true);
+}
+
+void TfrmOpenGame::btnRulesClick() {
+    QTreeWidgetItem* node = trvGames->currentItem();
+    if (!node || nodeCode(node) < 0)
+        fnShowInfo("Select a game");
+    // PENDING: else fnShowRulesHelp(nodeCode(node))
+    trvGames->setFocus();
+}
+
+void TfrmOpenGame::btnAiutoClick() {} // PENDING: help topic 1000
+
+void TfrmOpenGame::btnFreewareClick() {} // PENDING: frmMain->mnuUpgradeClick()
+
+void TfrmOpenGame::lblDownloadClick() {
+    fnOpenURL("HTTP", platform::fromQString(lblDownload->text()));
+}
+
+void TfrmOpenGame::lblWWWClick() {
+    fnOpenURL("HTTP", platform::fromQString(lblWWW->text()));
+}
+
+void TfrmOpenGame::closeUnlessNoGame() {
+    fnRefreshMain();
+    if (fnGetGameFlag(kFlagGameInProgress))
+        reject();
+}
+
+void TfrmOpenGame::btnOpenClick() {
+    closeUnlessNoGame();
+}
+
+void TfrmOpenGame::BitBtn3Click() {
+    // PENDING: frmMain->mnuSelectClick()
+    closeUnlessNoGame();
+}
