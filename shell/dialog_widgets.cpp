@@ -2,6 +2,7 @@
 
 #include "view/card_images.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -72,4 +73,12 @@ void setBackgroundColour(QWidget* widget, const QColor& colour) {
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+ScopedHourglass::ScopedHourglass() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+ScopedHourglass::~ScopedHourglass() {
+    QGuiApplication::restoreOverrideCursor();
 }

@@ -23,7 +23,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -67,15 +66,6 @@ const char* const kChancePictures[] = {"PROG_CHAN_VERYHIGH", "PROG_CHAN_HIGH", "
 const char* const kSkillPictures[] = {"PROG_SKILL_DIFFICULT", "PROG_SKILL_MOSTLYSKILL",
                                       "PROG_SKILL_MODERATE", "PROG_SKILL_MOSTLYCHANCE",
                                       "PROG_SKILL_CHANCEONLY"};
-
-// Keeps the cursor and shows the hourglass until the end of the scope.
-class ScopedHourglass {
-public:
-    ScopedHourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~ScopedHourglass() { QGuiApplication::restoreOverrideCursor(); }
-    ScopedHourglass(const ScopedHourglass&) = delete;
-    ScopedHourglass& operator=(const ScopedHourglass&) = delete;
-};
 
 std::string withoutScheme(const std::string& address) {
     const size_t scheme = address.find("://");
