@@ -151,6 +151,8 @@ public:
     void btnOpenClick();
     void BitBtn3Click();
 
+    // A tree node of that text and code.
+    static QTreeWidgetItem* newNode(const std::string& text, int code);
     void FillCategoryNode(QTreeWidgetItem* node, int wanted);
     void ShowGameDescription(bool busy);
     void ShowGamePreview(int game);
