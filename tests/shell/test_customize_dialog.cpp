@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -207,6 +208,26 @@ TEST_F(CustomizeDialogTest, AMissingBackStopsTheProgramWithTheCardSizeGivenBack)
     EXPECT_EQ(fnGetSetting(Setting::Card_Size), "L");
     ASSERT_FALSE(boxes.empty());
     EXPECT_NE(boxes.back().find("DB019"), std::string::npos);
+}
+
+TEST_F(CustomizeDialogTest, ClosingLetsNoWaitingInputRun) {
+    struct PressRecorder : QObject {
+        bool pressed = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            pressed = pressed || event->type() == QEvent::MouseButtonPress;
+            return false;
+        }
+    } recorder;
+    QWidget table;
+    table.installEventFilter(&recorder);
+    TfrmCustomize_Freeware& form = open();
+    QCoreApplication::postEvent(&table, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5),
+                                                        QPointF(5, 5), Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    form.btnOK->click();
+    EXPECT_FALSE(recorder.pressed);
+    QCoreApplication::sendPostedEvents(&table);
+    EXPECT_TRUE(recorder.pressed);
 }
 
 } // namespace

@@ -266,6 +266,16 @@ TEST_F(OpenGameDialogTest, PromotionButtonStepsThroughItsTexts) {
     }
 }
 
+TEST_F(OpenGameDialogTest, ShortGameListLinesAreReadAsFarAsTheyGo) {
+    useBuiltGames();
+    MainGame->GameList->push_back("002 0204 1Ab");
+    MainGame->GameList->push_back("002");
+    fnSetSetting(Setting::Game, "0020");
+    open();
+    EXPECT_EQ(gameNames(), (std::vector<std::string>{"Ab", "Put-Them-In-Order (3x3 square)"}));
+    EXPECT_EQ(nodeCode(dialog->trvGames->currentItem()), 20);
+}
+
 TEST_F(OpenGameDialogTest, LinksOpenTheCollectionsPages) {
     useBuiltGames();
     TfrmOpenGame& form = open();
