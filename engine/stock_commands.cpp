@@ -114,9 +114,9 @@ void redealWaste() {
         cutTop(waste);
     }
     if (animated) {
-        const int x = specialPileX(kWaste), y = specialPileY(kWaste);
-        fnDrawPileMarker(mkWaste, x, y, -1, fnWindowCanvas());
-        fnDrawPileMarker(mkWaste, x, y, -1, TableBuffer);
+        // The emptied waste loses its stack edge and shows its marker at its base.
+        drawEmptySpecialPile(fnWindowCanvas(), kWaste);
+        drawEmptySpecialPile(TableBuffer, kWaste);
         fnBusyDelay(100);
         fnStopSound();
     }
