@@ -1,9 +1,13 @@
 #include "shell/customize_dialog.h"
 
+#include "engine/game_life.h"
 #include "engine/gradient.h"
+#include "engine/settings_file.h"
 #include "engine/text_utils.h"
 #include "engine/utilities.h"
 #include "shell/dialog_widgets.h"
+#include "shell/help.h"
+#include "shell/main_window.h"
 #include "view/background_painter.h"
 #include "view/card_drawing.h"
 #include "view/card_images.h"
@@ -13,8 +17,8 @@
 #include "view/table_window.h"
 
 #include "platform/display.h"
-#include "platform/ini_file.h"
 #include "platform/qt_text.h"
+#include "platform/screen_cursor.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -31,6 +35,7 @@ using platform::Bitmap;
 
 constexpr int kNodeCodeRole = Qt::UserRole;
 constexpr int kIconRole = Qt::UserRole + 1;
+constexpr int kHelpTopic = 1019;
 // The system colour of button faces as the signed number the settings store.
 constexpr int kButtonFaceColour = static_cast<int>(platform::clBtnFace);
 
@@ -261,7 +266,7 @@ void TfrmCustomize_Freeware::showEvent(QShowEvent* event) {
 }
 
 void TfrmCustomize_Freeware::FormShow() {
-    ScopedHourglass hourglass;
+    platform::HourglassCursor hourglass;
     CancelPending = true;
     for (size_t i = 0; i < kCustomizeSavedFields.size(); ++i)
         SavedSettings[i] = fnGetSetting(kCustomizeSavedFields[i]);
@@ -273,7 +278,7 @@ void TfrmCustomize_Freeware::FormShow() {
     // own back is the one stored in the settings file.
     int back = settingNumber(Setting::Back_Card);
     if (fnGetSetting(Setting::Card_Size) != "B")
-        back = platform::IniFile(settingsFilePath()).readInteger("Preference", "Back_Card", back);
+        back = SettingsFile().readInteger("Preference", "Back_Card", back);
     if (QTreeWidgetItem* node = firstNodeWithCode(trvCardBack, back))
         trvCardBack->setCurrentItem(node);
 
@@ -291,7 +296,7 @@ void TfrmCustomize_Freeware::FormShow() {
     applyIcons(trvCardBack);
     applyIcons(trvBackGround);
 
-    const platform::IniFile settings(settingsFilePath());
+    const SettingsFile settings;
     chkTBLargeIcons->setChecked(settings.readString("Preference", "ToolBar_Large", "N") == "Y");
     chkTBFlatBtn->setChecked(settings.readString("Preference", "ToolBar_Flat", "Y") == "Y");
     chkConfirmOnExit->setChecked(settings.readString("Preference", "ConfirmQuit", "N") == "Y");
@@ -341,7 +346,7 @@ void TfrmCustomize_Freeware::trvCardBackChange() {
 }
 
 void TfrmCustomize_Freeware::trvBackGroundChange() {
-    ScopedHourglass hourglass;
+    platform::HourglassCursor hourglass;
     ShowBackgroundSample();
     if (QTreeWidgetItem* node = trvBackGround->currentItem())
         lblBackGround->setText(node->text(0));
@@ -368,7 +373,7 @@ void TfrmCustomize_Freeware::ShowCardBackSample() {
     const int code = nodeCodeOf(node);
     if (!node || code <= 0)
         return;
-    ScopedHourglass hourglass;
+    platform::HourglassCursor hourglass;
     Bitmap back;
     {
         // The sample always shows the big back.
@@ -416,7 +421,7 @@ void TfrmCustomize_Freeware::ShowBackgroundSample() {
 }
 
 void TfrmCustomize_Freeware::FillSample(PictureBox* image, int colour) {
-    ScopedHourglass hourglass;
+    platform::HourglassCursor hourglass;
     Bitmap& picture = image->picture;
     picture.setSize(image->width(), image->height());
     const auto tcolour = static_cast<platform::TColor>(colour);
@@ -428,7 +433,7 @@ void TfrmCustomize_Freeware::FillSample(PictureBox* image, int colour) {
 }
 
 void TfrmCustomize_Freeware::RefreshSamples() {
-    ScopedHourglass hourglass;
+    platform::HourglassCursor hourglass;
     for (PictureBox* sample : {imgSfondoEsempio, imgSfondoEsempio2})
         sample->picture.setSize(sample->width(), sample->height());
     QTreeWidgetItem* node = trvBackGround->currentItem();
@@ -462,8 +467,8 @@ bool TfrmCustomize_Freeware::backgroundFields(int colour, std::string& picture,
 void TfrmCustomize_Freeware::btnOKClick() {
     const std::string sounds = chkSoundsEnabled->isChecked() ? "N" : "Y";
     CancelPending = false;
-    // PENDING: SettingsFile
-    platform::IniFile settings(settingsFilePath());
+    // A failed write is reported once by the settings file; the choices still apply.
+    SettingsFile settings;
     settings.writeString("Preference", "Sounds_Enabled", sounds);
     if (nodeCodeOf(trvCardBack->currentItem()) > 0)
         fnSetSetting(Setting::Back_Card, fnIntToDigits(nodeCodeOf(trvCardBack->currentItem()), 3));
@@ -498,9 +503,15 @@ void TfrmCustomize_Freeware::btnOKClick() {
 
     fnSetSetting(Setting::Show_Time, yesNo(chkShowTime));
     fnSetSetting(Setting::Show_Score, yesNo(chkShowScore));
-    // PENDING: SetToolbarLarge, SetToolbarFlat, fnShowTime, fnShowScore
+    if (frmMain) {
+        frmMain->SetToolbarLarge(chkTBLargeIcons->isChecked(), false);
+        frmMain->SetToolbarFlat(chkTBFlatBtn->isChecked(), false);
+    }
+    fnShowTime(isSettingOn(Setting::Show_Time), false);
+    fnShowScore(isSettingOn(Setting::Show_Score), false);
     fnSetSetting(Setting::ConfirmQuitGame, yesNo(chkConfirmQuitGame));
-    // PENDING: the main window's cursor from field 172/2
+    if (frmMain)
+        platform::setWidgetCursor(frmMain->imgSfondo, settingNumber(Setting::Cursor));
     accept();
 }
 
@@ -509,7 +520,9 @@ void TfrmCustomize_Freeware::btnAnnullaClick() {
     reject();
 }
 
-void TfrmCustomize_Freeware::btnAiutoClick() {} // PENDING: help topic 1019
+void TfrmCustomize_Freeware::btnAiutoClick() {
+    fnHelpCommand(HelpCommand::Context, kHelpTopic);
+}
 
 void TfrmCustomize_Freeware::done(int result) {
     FormClose();
@@ -517,7 +530,7 @@ void TfrmCustomize_Freeware::done(int result) {
 }
 
 void TfrmCustomize_Freeware::FormClose() {
-    ScopedHourglass hourglass;
+    platform::HourglassCursor hourglass;
     hide();
     // Only paints run here: input waiting for the main window stays queued for it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);

@@ -2,7 +2,6 @@
 
 #include "view/card_images.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -73,12 +72,4 @@ void setBackgroundColour(QWidget* widget, const QColor& colour) {
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-ScopedHourglass::ScopedHourglass() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-ScopedHourglass::~ScopedHourglass() {
-    QGuiApplication::restoreOverrideCursor();
 }

@@ -48,14 +48,5 @@ QIcon resourceIcon(const std::string& name, platform::TColor keyColour);
 // An icon that shows normal, and selected when its item is selected.
 QIcon iconPair(const QIcon& normal, const QIcon& selected);
 
-// Shows the hourglass until the end of the scope.
-class ScopedHourglass {
-public:
-    ScopedHourglass();
-    ~ScopedHourglass();
-    ScopedHourglass(const ScopedHourglass&) = delete;
-    ScopedHourglass& operator=(const ScopedHourglass&) = delete;
-};
-
 // Paints the widget's background in a plain colour.
 void setBackgroundColour(QWidget* widget, const QColor& colour);

@@ -1,13 +1,17 @@
 #include "shell/open_game_dialog.h"
 
+#include "engine/game_life.h"
 #include "engine/game_rules.h"
 #include "engine/gradient.h"
 #include "engine/main_game.h"
+#include "engine/settings_file.h"
 #include "engine/settings_record.h"
 #include "engine/shared_state.h"
 #include "engine/utilities.h"
 #include "shell/dialog_widgets.h"
 #include "shell/edition_texts.h"
+#include "shell/help.h"
+#include "shell/main_window.h"
 #include "view/card_drawing.h"
 #include "view/card_images.h"
 #include "view/shared_bitmaps.h"
@@ -16,6 +20,7 @@
 #include "platform/colors.h"
 #include "platform/ini_file.h"
 #include "platform/qt_text.h"
+#include "platform/screen_cursor.h"
 #include "platform/string_table.h"
 #include "platform/ticks.h"
 
@@ -44,6 +49,7 @@ using platform::toQString;
 constexpr int kNodeCodeRole = Qt::UserRole;
 constexpr int kStringBase = 20000;
 constexpr int kPromotionPairs = 11;
+constexpr int kHelpTopic = 1000;
 
 // The row numbers of the game data read for the description, in the order of its values.
 enum DescriptionValue {
@@ -147,7 +153,7 @@ void TfrmOpenGame::FormCreate() {
     SkillWords = {"Difficult", "Mostly skill", "Moderate", "Mostly chance", "Chance only"};
 
     {
-        const platform::IniFile settings(settingsFilePath());
+        const SettingsFile settings;
         const int treeNum = settings.readInteger("Preference", "Game_TreeNum", category::kAllGames);
         CategoryToOpen = treeNum < 0 ? treeNum : 0;
         chkPreview->setChecked(settings.readString("Preference", "Open_Preview_Game", "Y") == "Y");
@@ -195,17 +201,18 @@ void TfrmOpenGame::loadPromotionButton() {
     } else {
         settings.writeInteger("Parameters", "Freeware_Desc", pair + 1);
     }
-    int base = strToIntDef(fnTrimLeftSpaces(fnGetSetting(Setting::Language)), kStringBase);
-    if (base != kStringBase)
-        base = kStringBase;
+    // The string table holds the texts of our base alone: any other Language value falls
+    // back to it.
+    const int base = kStringBase;
     const QString caption =
         toQString(fnExpandPlaceholders(platform::loadString(base + 9900 + 2 * pair - 1)));
     btnFreeware->setText(caption);
     btnFreeware->setToolTip(
         toQString(fnExpandPlaceholders(platform::loadString(base + 9900 + 2 * pair))));
-    const QWidget* owner = parentWidget() ? parentWidget() : this;
+    const QWidget* owner = frmMain ? static_cast<const QWidget*>(frmMain) : this;
     btnFreeware->resize(owner->fontMetrics().horizontalAdvance(caption) + 40,
                         btnFreeware->height());
+    fnPlaceTimeScorePanels();
 }
 
 void TfrmOpenGame::fillGameKeyList() {
@@ -273,7 +280,7 @@ void TfrmOpenGame::showEvent(QShowEvent* event) {
 }
 
 void TfrmOpenGame::FormShow() {
-    ScopedHourglass hourglass;
+    platform::HourglassCursor hourglass;
     if (CategoryToOpen != -1) {
         if (QTreeWidgetItem* node = findNode(CategoryToOpen))
             FillCategoryNode(node, currentGame());
@@ -323,13 +330,13 @@ void TfrmOpenGame::FillCategoryNode(QTreeWidgetItem* node, int wanted) {
 void TfrmOpenGame::trvGamesChange() {
     if (!trvGames->isEnabled())
         return;
-    ScopedHourglass hourglass;
+    platform::HourglassCursor hourglass;
     FillCategoryNode(trvGames->currentItem(), -1);
     ShowGameDescription(true);
 }
 
 void TfrmOpenGame::trvGamesExpanding(QTreeWidgetItem* node) {
-    ScopedHourglass hourglass;
+    platform::HourglassCursor hourglass;
     FillCategoryNode(node, -1);
 }
 
@@ -361,7 +368,7 @@ void TfrmOpenGame::PopupMenu1Popup() {
 void TfrmOpenGame::ShowGameDescription(bool busy) {
     if (!isVisible())
         return;
-    std::optional<ScopedHourglass> hourglass;
+    std::optional<platform::HourglassCursor> hourglass;
     if (busy)
         hourglass.emplace();
     QTreeWidgetItem* node = trvGames->currentItem();
@@ -459,13 +466,10 @@ void TfrmOpenGame::btnOKClick() {
         return;
     }
     {
-        // PENDING: SettingsFile and fnSaveGameChoice
-        platform::IniFile settings(settingsFilePath());
-        const std::string name = platform::fromQString(node->text(0));
-        const int treeNum = node->parent() ? nodeCode(node->parent()) : -1;
-        settings.writeInteger("Preference", "Game", code);
-        settings.writeString("Preference", "Game_Name", name);
-        settings.writeInteger("Preference", "Game_TreeNum", treeNum);
+        // A failed write is reported once by the settings file; the choice still applies.
+        SettingsFile settings;
+        fnSaveGameChoice(settings, code, platform::fromQString(node->text(0)),
+                         node->parent() ? nodeCode(node->parent()) : category::kAllGames);
         settings.writeString("Preference", "Open_Preview_Game",
                              chkPreview->isChecked() ? "Y" : "N");
     }
@@ -486,7 +490,8 @@ void TfrmOpenGame::done(int result) {
 
 void TfrmOpenGame::FormClose() {
     timShowGame->stop();
-    // PENDING: fnEnableGameCommands(false) when currentGame() < 0
+    if (currentGame() < 0)
+        fnEnableGameCommands(false);
     hide();
     fnRefreshMain();
     fnInvertSelectedCards(TableBuffer, false);
@@ -497,13 +502,19 @@ void TfrmOpenGame::btnRulesClick() {
     QTreeWidgetItem* node = trvGames->currentItem();
     if (!node || nodeCode(node) < 0)
         fnShowInfo("Select a game");
-    // PENDING: else fnShowRulesHelp(nodeCode(node))
+    else
+        fnShowRulesHelp(nodeCode(node));
     trvGames->setFocus();
 }
 
-void TfrmOpenGame::btnAiutoClick() {} // PENDING: help topic 1000
+void TfrmOpenGame::btnAiutoClick() {
+    fnHelpCommand(HelpCommand::Context, kHelpTopic);
+}
 
-void TfrmOpenGame::btnFreewareClick() {} // PENDING: frmMain->mnuUpgradeClick()
+void TfrmOpenGame::btnFreewareClick() {
+    if (frmMain)
+        frmMain->mnuUpgradeClick();
+}
 
 void TfrmOpenGame::lblDownloadClick() {
     fnOpenURL("HTTP", platform::fromQString(lblDownload->text()));
@@ -524,6 +535,7 @@ void TfrmOpenGame::btnOpenClick() {
 }
 
 void TfrmOpenGame::BitBtn3Click() {
-    // PENDING: frmMain->mnuSelectClick()
+    if (frmMain)
+        frmMain->mnuSelectClick();
     closeUnlessNoGame();
 }

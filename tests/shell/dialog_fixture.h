@@ -1,7 +1,10 @@
 #pragma once
-// A program folder of its own for each dialog test: the built pictures and resource library,
-// a game data file (the built one or one written from a table), the settings record as the
-// preferences loader leaves it, and every box, address opened and fatal stop recorded.
+// The game selection and options dialogs on their own, without the main window: a program
+// folder with the built files and the resource library loaded, a game data file (the built
+// one or one written from a table), the settings record as the preferences loader leaves it
+// on a first start, and the web pages opened recorded.
+
+#include "program_fixture.h"
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
@@ -9,50 +12,19 @@
 #include "engine/settings_record.h"
 #include "engine/shared_objects.h"
 #include "tools/gamedata/game_table.h"
-#include "view/card_images.h"
 #include "view/shared_bitmaps.h"
 
-#include "platform/dialogs.h"
 #include "platform/display.h"
-#include "platform/files.h"
-#include "platform/ini_file.h"
-#include "platform/program_exit.h"
 #include "platform/resource_library.h"
 #include "platform/shell.h"
 
-#include <gtest/gtest.h>
+#include <memory>
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <string>
-#include <vector>
-
-struct FatalStop {
-    int code;
-};
-
-class DialogFixture : public ::testing::Test {
+class DialogFixture : public ProgramFixture {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "shell_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QApplication(argc, argv);
-    }
-
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        folder = dir_.path().toStdString() + "/";
-        QDir(dir_.path()).mkpath("DATA");
-        QDir(dir_.path()).mkpath("Images");
-        const QDir built(QUILLBEE_PROGRAM_DIR "Images");
-        for (const QString& file : built.entryList(QDir::Files))
-            QFile::copy(built.filePath(file), QString::fromStdString(folder + "Images/") + file);
-        platform::setProgramDir(folder);
+        ProgramFixture::SetUp();
+        QDir().mkpath(QString::fromStdString(folder + "DATA"));
         platform::setScreenSize(800, 600);
         platform::setDisplayBitsPerPixel(32);
         fnCreateSharedObjects();
@@ -60,17 +32,11 @@ protected:
         fnAppendEmptyPileLines();
         MainGame = std::make_unique<TMainGame>();
         MainGame->CreateLists();
-        platform::setMessageBoxHandler([this](const platform::MessageBoxRequest& request) {
-            boxes.push_back(request.text);
-            return platform::IdOk;
-        });
         platform::setShellOpenHandler([this](const std::string& address) {
             opened.push_back(address);
             return 42;
         });
-        platform::setExitHandler([](int code) { throw FatalStop{code}; });
-        ASSERT_TRUE(platform::loadResourceLibrary(QUILLBEE_PROGRAM_DIR "VEL.RGF"));
-        // What the preferences loader leaves in the record on a first start.
+        ASSERT_TRUE(platform::loadResourceLibrary(folder + "VEL.RGF"));
         fnSetSetting(Setting::Game, "0087");
         fnSetSetting(Setting::Game_name, "Put-Them-In-Order (3x3 square)");
         fnSetSetting(Setting::Language, "20000");
@@ -93,19 +59,13 @@ protected:
         platform::freeResourceLibrary();
         MainGame.reset();
         fnFreeSharedObjects();
-        platform::setMessageBoxHandler(nullptr);
         platform::setShellOpenHandler(nullptr);
-        platform::setExitHandler(nullptr);
         platform::setDisplayBitsPerPixel(0);
-        platform::setScreenSize(0, 0);
-        platform::setProgramDir("");
+        ProgramFixture::TearDown();
     }
 
     // The built game data file (game 87 alone, or whatever the build holds).
-    void useBuiltGames() {
-        QFile::copy(QUILLBEE_PROGRAM_DIR "GAMES.DAT", QString::fromStdString(folder + "GAMES.DAT"));
-        loadGameList();
-    }
+    void useBuiltGames() { loadGameList(); }
 
     // A game data file written from a table in the generator's format; keepRuleLines cuts the
     // rule section after that many lines, so that the later parameters are missing.
@@ -123,6 +83,8 @@ protected:
             if (end != std::string::npos)
                 contents.resize(end + 1);
         }
+        // The built file is linked here: the new one takes the link's place.
+        QFile::remove(QString::fromStdString(folder + "GAMES.DAT"));
         ASSERT_TRUE(platform::writeFileAtomically(folder + "GAMES.DAT", contents));
         loadGameList();
     }
@@ -133,12 +95,7 @@ protected:
         readGameList(lines, *MainGame->GameList);
     }
 
-    platform::IniFile settings() const { return platform::IniFile(settingsFilePath()); }
+    platform::IniFile settings() const { return platform::IniFile(settingsPath()); }
 
-    std::string folder;
-    std::vector<std::string> boxes;
     std::vector<std::string> opened;
-
-private:
-    QTemporaryDir dir_;
 };

@@ -2,6 +2,7 @@
 
 #include "shell/dialog_widgets.h"
 
+#include "view/card_images.h"
 #include "view/table_window.h"
 
 #include "dialog_fixture.h"
