@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -522,6 +523,14 @@ void TfrmCustomize_Freeware::btnAnnullaClick() {
 
 void TfrmCustomize_Freeware::btnAiutoClick() {
     fnHelpCommand(HelpCommand::Context, kHelpTopic);
+}
+
+void TfrmCustomize_Freeware::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        btnAiutoClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmCustomize_Freeware::done(int result) {

@@ -107,6 +107,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     // OK, Cancel, Escape and the close box all end here.
     void done(int result) override;
+    // F1 opens the dialog's help topic, as "&?" does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createGeneralPage();

@@ -483,6 +483,14 @@ void TfrmOpenGame::btnCancelClick() {
     reject();
 }
 
+void TfrmOpenGame::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        btnAiutoClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TfrmOpenGame::done(int result) {
     FormClose();
     QDialog::done(result);

@@ -161,6 +161,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     // OK, Cancel, Escape and the close box all end here.
     void done(int result) override;
+    // F1 opens the dialog's help topic, as "&?" does.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -211,6 +211,16 @@ TEST_F(CustomizeDialogTest, AMissingBackStopsTheProgramWithTheCardSizeGivenBack)
     EXPECT_NE(boxes.back().find("DB019"), std::string::npos);
 }
 
+TEST_F(CustomizeDialogTest, HelpOpensTheDialogsTopic) {
+    TfrmCustomize_Freeware& form = open();
+    form.btnAiuto->click();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(&form, &f1);
+    ASSERT_EQ(helpRequests.size(), 2u);
+    EXPECT_EQ(helpRequests[0].topic, 1019);
+    EXPECT_EQ(helpRequests[1].topic, 1019);
+}
+
 TEST_F(CustomizeDialogTest, ClosingLetsNoWaitingInputRun) {
     struct PressRecorder : QObject {
         bool pressed = false;

@@ -16,6 +16,8 @@
 #include "view/shared_bitmaps.h"
 #include "view/table_window.h"
 
+#include "platform/screen_cursor.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -142,6 +144,7 @@ TEST_F(DialogsInMainWindowTest, TheFirstStartSelectsTheStoredGameAndOkDealsIt) {
     EXPECT_EQ(fnGetGameFlag(kFlagGameInProgress), 1);
     EXPECT_FALSE(frmOpenGame->Chosen);
     EXPECT_NE(w.windowTitle().toStdString().find(kFirstGame), std::string::npos);
+    EXPECT_EQ(platform::screenCursor(), platform::crDefault);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -192,6 +195,7 @@ TEST_F(DialogsInMainWindowTest, OptionsAreStoredAndShownOnTheTable) {
     customize(w, [](TfrmCustomize_Freeware& form) { form.btnOK->click(); });
     EXPECT_EQ(readSetting("Preference", "Background_Def"), "Y");
     EXPECT_EQ(bareTable(), defaultGreen);
+    EXPECT_EQ(platform::screenCursor(), platform::crDefault);
 
     // Cancel puts everything back.
     customize(w, [](TfrmCustomize_Freeware& form) {

@@ -4,7 +4,9 @@
 
 #include "dialog_fixture.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -274,6 +276,25 @@ TEST_F(OpenGameDialogTest, ShortGameListLinesAreReadAsFarAsTheyGo) {
     open();
     EXPECT_EQ(gameNames(), (std::vector<std::string>{"Ab", "Put-Them-In-Order (3x3 square)"}));
     EXPECT_EQ(nodeCode(dialog->trvGames->currentItem()), 20);
+}
+
+TEST_F(OpenGameDialogTest, RulesAndHelpOpenTheirTopics) {
+    useBuiltGames();
+    TfrmOpenGame& form = open();
+    form.btnRules->click();
+    form.btnAiuto->click();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(form.trvGames, &f1);
+    ASSERT_EQ(helpRequests.size(), 3u);
+    EXPECT_EQ(helpRequests[0].window, "rules");
+    EXPECT_EQ(helpRequests[0].topic, 3087);
+    EXPECT_EQ(helpRequests[1].topic, 1000);
+    EXPECT_EQ(helpRequests[2].topic, 1000);
+    // With the category selected, Rules asks for a game instead.
+    form.trvGames->setCurrentItem(form.trvGames->topLevelItem(0));
+    form.mnuRightClickRules->trigger();
+    EXPECT_EQ(boxes, std::vector<std::string>{"Select a game"});
+    EXPECT_EQ(helpRequests.size(), 3u);
 }
 
 TEST_F(OpenGameDialogTest, LinksOpenTheCollectionsPages) {
