@@ -13,8 +13,10 @@
 #include "engine/settings_record.h"
 #include "engine/shared_state.h"
 #include "engine/text_utils.h"
+#include "shell/customize_dialog.h"
 #include "shell/edition_texts.h"
 #include "shell/help.h"
+#include "shell/open_game_dialog.h"
 #include "view/card_flight.h"
 #include "view/card_images.h"
 #include "view/card_metrics.h"
@@ -24,12 +26,18 @@
 #include "view/table_release.h"
 #include "view/table_setup.h"
 
+#include "platform/dialogs.h"
+#include "platform/qt_text.h"
 #include "platform/screen_cursor.h"
 #include "platform/time_format.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
 
 namespace {
 
@@ -263,8 +271,14 @@ void fnUpdateWindowTitle() {
 }
 
 void fnShowCustomize(int page) {
-    // The options dialog is built by its own issue; until it exists the command opens nothing.
+    // The page to open is not used: the dialog opens on its first page.
     (void)page;
+    std::unique_ptr<TfrmCustomize_Freeware> dialog;
+    {
+        platform::HourglassCursor hourglass;
+        dialog = std::make_unique<TfrmCustomize_Freeware>(frmMain);
+    }
+    platform::execDialog(*dialog);
 }
 
 // ---- Command enabling -----------------------------------------------------------------------
@@ -365,14 +379,15 @@ void TfrmMain::mnuNewClick() {
 }
 
 void TfrmMain::mnuOpenClick() {
-    // Until the game selection exists the stored game starts directly, as if it had been
-    // chosen there; with none stored the game commands wait for a choice.
-    const int game = settingNumber(Setting::Game, -1);
-    if (game < 0) {
-        fnEnableGameCommands(false);
+    if (!frmOpenGame)
         return;
-    }
-    fnSwitchGame(game, fnGetSetting(Setting::Game_name), "", false, 2);
+    platform::execDialog(*frmOpenGame);
+    if (!frmOpenGame->Chosen)
+        return;
+    const QTreeWidgetItem* node = frmOpenGame->trvGames->currentItem();
+    fnSwitchGame(nodeCode(node), node ? platform::fromQString(node->text(0)) : std::string(),
+                 platform::fromQString(frmOpenGame->cboPlayers->currentText()), false, 2);
+    frmOpenGame->Chosen = false;
 }
 
 void TfrmMain::mnuShowTimeClick() {

@@ -5,6 +5,7 @@
 #include "tools/card_faces.h"
 #include "tools/cursors.h"
 #include "tools/interface_pictures.h"
+#include "tools/selection_options_pictures.h"
 #include "tools/sound_effects.h"
 #include "tools/table_pictures.h"
 
@@ -47,6 +48,8 @@ std::vector<NamedImage> resourceBitmaps() {
             bitmaps.push_back(std::move(picture));
         }
     }
+    for (NamedImage& picture : selectionAndOptionsPictures())
+        bitmaps.push_back(std::move(picture));
     return bitmaps;
 }
 
