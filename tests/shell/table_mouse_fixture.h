@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/ticks.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -103,6 +104,12 @@ protected:
         EXPECT_EQ(strToIntDef(fnGetSetting(Setting::Game), 0), game);
         EXPECT_EQ(fnGetGameFlag(kFlagGameInProgress), 1);
         return w;
+    }
+
+    void setAutoplay(bool on) {
+        if (window->mnuAutoPlay->isChecked() != on)
+            window->mnuAutoPlay->trigger();
+        ASSERT_EQ(window->mnuAutoPlay->isChecked(), on);
     }
 
     // Empties every pile, fills the named ones (cards bottom first, all face up) and draws the

@@ -81,15 +81,18 @@ TEST_F(TableMouse, ARefusedDropOrAPlainClickGlidesBackAndChangesNothing) {
         std::vector<int> source;
         bool moveAway;
         const char* untidy;
+        const char* shadowed;
     };
     const Case cases[] = {
-        {{spades(7)}, true, "N"},
-        {{spades(7)}, false, "N"},
-        {{spades(10), hearts(9), clubs(8)}, true, "N"},
-        {{spades(10), hearts(9), clubs(8)}, true, "Y"},
+        {{spades(7)}, true, "N", "Y"},
+        {{spades(7)}, false, "N", "Y"},
+        {{spades(7)}, true, "N", "N"},
+        {{spades(10), hearts(9), clubs(8)}, true, "N", "Y"},
+        {{spades(10), hearts(9), clubs(8)}, true, "Y", "Y"},
     };
     for (const Case& c : cases) {
         fnSetSetting(Setting::Piles_TT, c.untidy);
+        fnSetSetting(Setting::Cards_Shadowed, c.shadowed);
         lay({{"Fila3", c.source}, {"Fila4", {spades(8)}}, {"Fila6", {hearts(12)}}});
         const std::string piles = dumpPiles();
         const QImage before = TableBuffer.image().copy();
@@ -106,8 +109,24 @@ TEST_F(TableMouse, ARefusedDropOrAPlainClickGlidesBackAndChangesNothing) {
         EXPECT_TRUE(TableBuffer.image() == before) << c.source.size() << " cards " << c.untidy
                                                    << differenceOf(TableBuffer.image(), before);
         EXPECT_TRUE(TableBuffer.image() == freshDrawing());
-        EXPECT_EQ(sounds, (std::vector<std::string>{"card_up.wav", "card_down.wav"}));
+        // Without shadows the lift and the landing are silent.
+        const std::vector<std::string> expected =
+            *c.shadowed == 'N' ? std::vector<std::string>{}
+                               : std::vector<std::string>{"card_up.wav", "card_down.wav"};
+        EXPECT_EQ(sounds, expected);
     }
+}
+
+TEST_F(TableMouse, WithAutoplayADropThatUncoversCardsPlaysUntilNothingMoves) {
+    start(506);
+    setAutoplay(true);
+    lay({{"Fila3", {hearts(1), spades(7)}},
+         {"Fila4", {hearts(8)}},
+         {"Fila5", {hearts(3), hearts(2)}},
+         {"Fila6", {spades(13)}}});
+    drag(cardPoint("Fila3"), cardPoint("Fila4") + QPoint(0, 20));
+    EXPECT_EQ(pile("Fila4"), codes({hearts(8), spades(7)}));
+    EXPECT_EQ(pile("Fila3") + pile("Fila5"), "") << "the ace, then the two and the three";
 }
 
 TEST_F(TableMouse, AStockClickDealsAndAFastSecondClickDealsAgain) {
@@ -334,6 +353,7 @@ TEST_F(TableMouse, InTheSecondWasteGamesALegalPressSendsTheCardThereAtOnce) {
 
 TEST_F(TableMouse, ACardFromInsideAReserveComesBackAndStockDealsAlternateReserves) {
     start(506);
+    setAutoplay(false);
     std::vector<int> stock;
     for (int rank = 1; rank <= 11; ++rank)
         stock.push_back(diamonds(rank));
