@@ -20,6 +20,7 @@
 #include "view/shared_bitmaps.h"
 
 #include "platform/dialogs.h"
+#include "platform/screen_cursor.h"
 #include "platform/ticks.h"
 
 #include <QAction>
@@ -71,6 +72,7 @@ protected:
         GameFlags.fill(0);
         GameCounters.fill(0);
         fnResetSettingsRecord();
+        platform::setScreenCursor(platform::crDefault);
     }
 
     // Every test game and the program's own games in one game data file of the test's folder.
