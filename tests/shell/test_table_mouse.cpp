@@ -349,6 +349,11 @@ TEST_F(TableMouse, InTheSecondWasteGamesALegalPressSendsTheCardThereAtOnce) {
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(pile("Fila4"), codes({clubs(9)}));
     EXPECT_TRUE(tableauRowAsDrawnAfresh());
+
+    // An empty second waste takes any top card.
+    lay({{"Fila3", {clubs(12)}}, {"Fila6", {spades(13)}}});
+    click(cardPoint("Fila3"));
+    EXPECT_EQ(pile("Mazzo_Waste"), codes({clubs(12)}));
 }
 
 TEST_F(TableMouse, ACardFromInsideAReserveComesBackAndStockDealsAlternateReserves) {
