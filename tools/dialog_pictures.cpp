@@ -20,6 +20,27 @@ QImage filled(int width, int height, const QColor& color) {
     return image;
 }
 
+// A transparent picture to draw on; keyed() turns it into one on the key colour.
+QImage clear(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// Half-covered pixels become wholly the drawing's or the key's, so that no key colour shows
+// blended into the picture's edges once the key is made transparent.
+QImage keyed(const QImage& drawing) {
+    QImage image(drawing.size(), QImage::Format_RGB32);
+    for (int y = 0; y < drawing.height(); ++y) {
+        for (int x = 0; x < drawing.width(); ++x) {
+            const QRgb pixel = drawing.pixel(x, y);
+            image.setPixel(x, y, qAlpha(pixel) < 128 ? kKey.rgb() : (pixel | 0xFF000000u));
+        }
+    }
+    image.setPixel(0, image.height() - 1, kKey.rgb());
+    return image;
+}
+
 QImage cardBack(const CardSize& size) {
     QImage back = blankCard(size);
     QPainter painter(&back);
@@ -83,7 +104,7 @@ QImage aboutLogo() {
 }
 
 QImage webIcon() {
-    QImage image = filled(16, 16, kKey);
+    QImage image = clear(16, 16);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(20, 60, 140), 1.0));
@@ -97,19 +118,20 @@ QImage webIcon() {
     painter.setBrush(QColor(40, 150, 60));
     painter.drawEllipse(QRectF(3, 4, 4, 3));
     painter.drawEllipse(QRectF(9, 9, 4, 3));
-    image.setPixel(0, 15, kKey.rgb());
-    return image;
+    painter.end();
+    return keyed(image);
 }
 
 QImage mailIcon() {
-    QImage image = filled(16, 16, kKey);
+    QImage image = clear(16, 16);
     QPainter painter(&image);
     painter.setPen(QColor(90, 70, 20));
     painter.setBrush(QColor(250, 240, 200));
     painter.drawRect(QRect(1, 3, 14, 10));
     painter.drawLine(QPoint(1, 3), QPoint(8, 9));
     painter.drawLine(QPoint(15, 3), QPoint(8, 9));
-    return image;
+    painter.end();
+    return keyed(image);
 }
 
 QImage upgradeLogo() {
@@ -222,7 +244,7 @@ QImage newsletterPicture() {
 }
 
 QImage padlock() {
-    QImage image = filled(40, 38, kKey);
+    QImage image = clear(40, 38);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(90, 90, 100), 4.0));
@@ -240,12 +262,13 @@ QImage padlock() {
     painter.setBrush(QColor(60, 40, 0));
     painter.drawEllipse(QRectF(17, 22, 6, 6));
     painter.drawRect(QRectF(19, 26, 2, 6));
-    return image;
+    painter.end();
+    return keyed(image);
 }
 
 // A monitor on its foot with the given screen picture.
 QImage monitor(bool colours) {
-    QImage image = filled(65, 81, kKey);
+    QImage image = clear(65, 81);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(60, 60, 60), 1.0));
@@ -279,7 +302,8 @@ QImage monitor(bool colours) {
         painter.drawLine(QPointF(screen.left() + 36, screen.top() + 30),
                          QPointF(screen.right() - 3, screen.bottom() - 3));
     }
-    return image;
+    painter.end();
+    return keyed(image);
 }
 
 } // namespace
