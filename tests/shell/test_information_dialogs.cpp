@@ -127,6 +127,21 @@ private:
     QTimer watchdog_;
 };
 
+TEST_F(InformationDialogsTest, TheDialogsPicturesAreInTheResourceLibrary) {
+    const struct {
+        const char* name;
+        int width;
+        int height;
+    } pictures[] = {
+        {"ABOUT_LOGO", 111, 154},   {"LINK_WEB", 16, 16},        {"LINK_MAIL", 16, 16},
+        {"UPGRADE_LOGO", 200, 201}, {"UPGRADE_TABLE", 351, 217}, {"NEWSLETTER", 64, 64},
+        {"NOT_ENABLED", 40, 38},    {"ADVICE_COLOR", 65, 81},    {"ADVICE_640X480", 65, 81}};
+    for (const auto& picture : pictures) {
+        const QImage image = platform::loadResourceImage(picture.name);
+        EXPECT_EQ(image.size(), QSize(picture.width, picture.height)) << picture.name;
+    }
+}
+
 TEST_F(InformationDialogsTest, AboutBoxOpensWithTheEditionsTextsAndLinks) {
     bool opened = false;
     whenShown([&](QWidget* shown) {
