@@ -1,5 +1,6 @@
 #include "engine/deal_engine.h"
 
+#include "engine/autoplay_score.h"
 #include "engine/cards.h"
 #include "engine/deal_number.h"
 #include "engine/game_rules.h"
@@ -190,15 +191,23 @@ int startCardFor(int code, int i, const StringList& deck) {
     return i * 13 + code;
 }
 
-// A start card is put out only when the deck still holds it, so that no card reaches the
-// table twice and none that the game does not use.
-void dealStartCards(StringList& deck) {
+// A start card leaves the deck, or the cards the filter put out of the game, wherever it is.
+// Only a code that names no card and a card that already lies on the table are refused.
+bool takeStartCard(int card, StringList& deck, StringList& outOfGame) {
+    if (card < 1 || card > kCardCount || isOnTable(card))
+        return false;
+    if (!takeFromDeck(deck, card))
+        takeFromDeck(outOfGame, card);
+    return true;
+}
+
+void dealStartCards(StringList& deck, StringList& outOfGame) {
     for (int i = 0; i < foundationCount(); ++i) {
         int code = ruleValue(93 + i);
         if (code == 92)
             setRuleValue(45 + i, GameRules[45]);
         int card = startCardFor(code, i, deck);
-        if (card < 1 || !takeFromDeck(deck, card))
+        if (!takeStartCard(card, deck, outOfGame))
             continue;
         fnAddCard(FoundationPiles, i, card, "1");
         setRuleValue(45 + i, bottomRank(FoundationPiles[static_cast<size_t>(i)]));
@@ -206,7 +215,7 @@ void dealStartCards(StringList& deck) {
     int second = GameRules[265];
     if (second > 100)
         second -= 100;
-    if (second >= 1 && takeFromDeck(deck, second))
+    if (takeStartCard(second, deck, outOfGame))
         fnAddCard(SpecialPiles, 2, second, "1");
 }
 
@@ -533,7 +542,7 @@ bool fnPlayToFoundation(int card, int foundation) {
                            static_cast<int16>(i), false)) {
             fnTakeCard(card);
             fnAddCard(FoundationPiles, i, card, "1");
-            // TODO: add the 5 points of a played card (fnAddScore(1)) once the score exists.
+            fnAddScore(1);
             return true;
         }
     }
@@ -609,16 +618,18 @@ void fnMoveKingsUnderStock(StringList& list) {
         int king = groupAt(line, 1);
         if (line.empty() || rankOf(king) != 13)
             continue;
-        // Only the king leaves the line, so that no card above it is lost.
+        const std::string kingFace = fnIsCardFaceUpInTable(king) ? "1" : "0";
         line = deleteText(line, 1, 3);
         stock = fnIntToDigits(king, 3) + stock;
         fnSetCardFace(topCardOf(stock), "0");
         for (int pos = 1; pos + 2 <= static_cast<int>(stock.size()); pos += 3) {
             int card = groupAt(stock, pos);
             if (card != 0 && rankOf(card) != 13) {
+                // The replacement takes the king's place at the bottom, so the cards above the
+                // king stay in the game; alone on its line it lies face up, else as the king lay.
                 stock = deleteText(stock, pos, 3);
-                line += fnIntToDigits(card, 3);
-                fnSetCardFace(card, "1");
+                fnSetCardFace(card, line.empty() ? "1" : kingFace);
+                line = fnIntToDigits(card, 3) + line;
                 break;
             }
         }
@@ -632,7 +643,7 @@ void fnDealGame(StringList* outOfGame) {
     StringList removed;
 
     applyDeckFilter(deck, removed);
-    dealStartCards(deck);
+    dealStartCards(deck, removed);
     dealCountedPiles(deck);
     dealFoundationCards(deck);
     if (GameRules[44] == 11)
@@ -644,7 +655,7 @@ void fnDealGame(StringList* outOfGame) {
     if (GameRules[44] == 22)
         arrangeHeartCourt(deck);
     arrangeByDealMode(deck, removed);
-    // TODO: compute the score of the new position (fnCalcScore) once the score exists.
+    fnCalcScore();
 
     if (outOfGame) {
         *outOfGame = removed;

@@ -28,5 +28,5 @@ void fnPlayDealtCards();
 // Puts card into the first empty slot of the pile when no card of its rank lies there.
 bool fnPutIfRankAbsent(StringList& list, int line, int card);
 // Every line whose bottom card is a king gives it to the bottom of the stock and gets the first
-// card of the stock that is not a king instead.
+// card of the stock that is not a king in its place at the bottom; the cards above stay.
 void fnMoveKingsUnderStock(StringList& list);

@@ -1,6 +1,7 @@
 #include "engine/deal_number.h"
 
 #include "engine/game_rules.h"
+#include "engine/main_window_hooks.h"
 #include "engine/settings_record.h"
 #include "engine/utilities.h"
 
@@ -66,7 +67,7 @@ void fnNewDealNumber() {
     long long a = platform::randomInt(9999999);
     long long b = platform::randomInt(999999);
     fnSetSetting(Setting::DealNumber, fnRightString("0000000000000" + std::to_string(a * b), 13));
-    // TODO: refresh the window title (fnUpdateWindowTitle) once the main window exists.
+    mainUpdateWindowTitle();
 }
 
 int fnFindFreeSlot(const StringList& deck, int from, bool up) {

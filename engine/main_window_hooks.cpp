@@ -57,3 +57,6 @@ void mainOpenGameSelection() {
 void mainCloseWindow() {
     callIfSet(hooks().closeWindow);
 }
+bool mainIsClosing() {
+    return hooks().closing && hooks().closing();
+}

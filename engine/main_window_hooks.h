@@ -41,6 +41,9 @@ struct MainWindowHooks {
     std::function<void()> openGameSelection;
     // Asks the main window to close; the close runs after the current handler returns.
     std::function<void()> closeWindow;
+    // Whether the main window is closing: the end of a game then plays no winning animation
+    // and opens no game selection.
+    std::function<bool()> closing;
 };
 
 void setMainWindowHooks(MainWindowHooks hooks);
@@ -57,3 +60,4 @@ void mainHidePilesSizeHint();
 void mainUpdateWindowTitle();
 void mainOpenGameSelection();
 void mainCloseWindow();
+bool mainIsClosing();

@@ -2,11 +2,16 @@
 
 #include "engine/cards.h"
 #include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/move_executor.h"
 #include "engine/pile_store.h"
+#include "engine/position_history.h"
 #include "engine/shared_state.h"
 #include "engine/utilities.h"
 #include "view/card_flight.h"
 #include "view/card_metrics.h"
+#include "view/pile_geometry.h"
+#include "view/table_release.h"
 
 #include <array>
 #include <vector>
@@ -602,19 +607,43 @@ bool fnFindJumpedCell(int16 sourcePileCode, int16 targetIndex, int16& jumped) {
         }
         return false;
     };
+    // A jump along a row stays in that row: in a grid of two columns a card two cells on lies
+    // in the next row, and that is no jump.
+    const bool sameRow = s >= 0 && t >= 0 && s / columns == t / columns;
+    auto tryRowJump = [&](int from, int over) { return sameRow && tryJump(from, over); };
     if (grid.firstColumn(t)) {
-        tryJump(t + 2, t + 1);
+        tryRowJump(t + 2, t + 1);
     } else if (p % columns == 1) {
-        tryJump(t - 2, t - 1);
+        tryRowJump(t - 2, t - 1);
     } else if (grid.lastColumn(t)) {
-        tryJump(t - 2, t - 1);
+        tryRowJump(t - 2, t - 1);
     } else if (p % columns == 0) {
-        tryJump(t + 2, t + 1);
-    } else if (!tryJump(t + 2, t + 1)) {
-        tryJump(t - 2, t - 1);
+        tryRowJump(t + 2, t + 1);
+    } else if (!tryRowJump(t + 2, t + 1)) {
+        tryRowJump(t - 2, t - 1);
     }
     if (j == -1 && !tryJump(t - 2 * columns, t - columns))
         tryJump(t + 2 * columns, t + columns);
     jumped = static_cast<int16>(j);
     return j != -1;
+}
+
+bool fnJumpRemove(int sourcePileCode, int targetIndex) {
+    int16 jumped = -1;
+    if (!fnFindJumpedCell(static_cast<int16>(sourcePileCode), static_cast<int16>(targetIndex),
+                          jumped))
+        return false;
+    const int card = groupAt(lineOf(TableauPiles, jumped), 1);
+    if (card < 1 || !MainGame)
+        return true;
+    const std::string name = "Fila" + std::to_string(jumped + 1);
+    fnLiftCards(card, true);
+    fnAnimateCardMove(card, fnGetCardLeft(name, jumped, 0, false),
+                      fnGetCardTop(name, jumped, 0, false), MainGame->GetSpecialPileX(2),
+                      MainGame->GetSpecialPileY(2), true, false, false, true);
+    // The jump and the removal make one undo step: the removal's own step goes again, but only
+    // when the removal took one.
+    if (fnPlaceCard(card, "Waste"))
+        fnDropUndoSteps(true, 1);
+    return true;
 }

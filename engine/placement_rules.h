@@ -43,3 +43,7 @@ bool fnSuitsDistinct(int16 f1, int16 f2, int16 f3, int16 f4, int16 card);
 // The occupied grid cell that a card from the tableau pile with code sourcePileCode jumps over
 // to reach the empty cell targetIndex; jumped is -1 when there is none.
 bool fnFindJumpedCell(int16 sourcePileCode, int16 targetIndex, int16& jumped);
+// After a card from the tableau pile with code sourcePileCode went onto the empty cell
+// targetIndex under the jump rule: the card jumped over goes to the second waste, within the
+// move's undo step. False when the move was no jump.
+bool fnJumpRemove(int sourcePileCode, int targetIndex);

@@ -94,8 +94,9 @@ bool fnUpgradeStatisticsFile() {
             out << contents;
             out.close();
             // The converted file replaces the old one in a single rename, so a failure at any
-            // point leaves the old file as it was.
-            if (!out) {
+            // point leaves the old file as it was. It takes the old file's permissions, not
+            // the private ones of a new temporary file.
+            if (!out || !platform::copyFilePermissions(path, tempName)) {
                 platform::deleteFile(tempName);
                 fnShowInfo("Error creating temp file.");
             } else if (!platform::renameFile(tempName, path)) {

@@ -22,6 +22,8 @@ std::function<void(unsigned)>& beepHandler() {
     return handler;
 }
 
+bool boxesOnTop = false;
+
 bool haveWidgets() {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
@@ -91,7 +93,17 @@ int messageBox(const MessageBoxRequest& request) {
                     qtButtons(request.buttons), QApplication::activeWindow());
     if (request.buttons == MbYesNo || request.buttons == MbYesNoCancel)
         box.setDefaultButton(QMessageBox::Yes);
+    if (boxesOnTop)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return answerOf(box.exec(), request.buttons);
+}
+
+void setMessageBoxesOnTop(bool onTop) {
+    boxesOnTop = onTop;
+}
+
+bool messageBoxesOnTop() {
+    return boxesOnTop;
 }
 
 void messageBeep(unsigned type) {

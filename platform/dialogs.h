@@ -22,6 +22,11 @@ struct MessageBoxRequest {
 // Shows a modal message box and returns the answer (an IdXxx value).
 int messageBox(const MessageBoxRequest& request);
 
+// While set, message boxes stay above every other window of the program: during start-up the
+// splash window stays on top, and a box must not hide behind it.
+void setMessageBoxesOnTop(bool onTop);
+bool messageBoxesOnTop();
+
 // The system's message beep of the given type.
 void messageBeep(unsigned type);
 

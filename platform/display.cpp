@@ -50,6 +50,24 @@ ScreenSize screenSize() {
     return {1024, 768};
 }
 
+std::vector<ScreenArea> screenAreas() {
+    std::vector<ScreenArea> areas;
+    if (forcedWidth > 0 && forcedHeight > 0) {
+        areas.push_back({0, 0, forcedWidth, forcedHeight});
+        return areas;
+    }
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            const QRect area = screen->availableGeometry();
+            areas.push_back({area.x(), area.y(), area.width(), area.height()});
+        }
+    if (areas.empty()) {
+        const ScreenSize size = screenSize();
+        areas.push_back({0, 0, size.width, size.height});
+    }
+    return areas;
+}
+
 void setScreenSize(int width, int height) {
     forcedWidth = width > 0 ? width : 0;
     forcedHeight = height > 0 ? height : 0;

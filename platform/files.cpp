@@ -128,6 +128,11 @@ bool renameFile(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool copyFilePermissions(const std::string& from, const std::string& to) {
+    struct stat info;
+    return ::stat(from.c_str(), &info) == 0 && ::chmod(to.c_str(), info.st_mode & 07777) == 0;
+}
+
 bool makeTempFile(const std::string& folder, const std::string& prefix, std::string& name) {
     std::string dir = folder;
     if (dir.empty()) {
@@ -143,16 +148,22 @@ bool makeTempFile(const std::string& folder, const std::string& prefix, std::str
     return true;
 }
 
-bool readFile(const std::string& path, std::string& contents) {
+bool readFile(const std::string& path, std::string& contents, std::size_t maxBytes) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return false;
     std::string data;
     char buffer[65536];
     std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    bool ok = true;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (got > maxBytes - data.size()) {
+            ok = false;
+            break;
+        }
         data.append(buffer, got);
-    const bool ok = !std::ferror(file);
+    }
+    ok = ok && !std::ferror(file);
     std::fclose(file);
     if (ok)
         contents = std::move(data);
@@ -160,21 +171,32 @@ bool readFile(const std::string& path, std::string& contents) {
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& contents) {
-    // The new contents go to a temporary file beside the target, which then replaces the
-    // target in one rename: a reader sees the old file or the new one, never a part.
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
+    // One fixed temporary name, so that a write killed before its rename leaves no file behind
+    // for good. Whatever stands there is removed first, so the file opened is a new one of ours.
+    const std::string temp = path + ".tmp";
     struct stat info;
     const mode_t mode = ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
+        return false;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
     bool ok = writeAll(fd, contents) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok)
         ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
+    if (!ok) {
         ::unlink(temp.c_str());
-    return ok;
+        return false;
+    }
+    // The rename itself lasts only once the folder is on disk. The new contents are in place
+    // whatever this gives, so a failure here is not the write's.
+    const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
 }
 
 std::string resolveCaseInsensitive(const std::string& folder, const std::string& name) {

@@ -1,6 +1,8 @@
 #pragma once
 // Files and folders.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -17,14 +19,20 @@ bool createDirectory(const std::string& path);
 bool deleteFile(const std::string& path);
 // Moves a file onto a new name in one step, replacing the target when it exists.
 bool renameFile(const std::string& from, const std::string& to);
+// Gives the file "to" the permission bits of the file "from"; false when either cannot be reached.
+bool copyFilePermissions(const std::string& from, const std::string& to);
 
 // Creates a new empty file with a unique name in folder (the system's temporary folder when
 // folder is empty) whose name starts with prefix and ends with ".tmp"; name gets its full path;
 // returns false when none could be made.
 bool makeTempFile(const std::string& folder, const std::string& prefix, std::string& name);
 
-// Reads and writes whole files as bytes; false on failure.
-bool readFile(const std::string& path, std::string& contents);
+// Reads a whole file as bytes; false on failure and for a file larger than maxBytes.
+bool readFile(const std::string& path, std::string& contents, std::size_t maxBytes = SIZE_MAX);
+// Replaces a file's contents in one step: they go to the file's name + ".tmp" beside it, which
+// is synced and renamed onto the file; then the folder is synced. The file keeps its permissions
+// (new files get 0644). A write that dies before the rename leaves only that temporary file, and
+// the next write replaces it. False on failure, with the file as it was.
 bool writeFileAtomically(const std::string& path, const std::string& contents);
 
 // Finds an existing entry in folder whose name matches name without regard to case (each

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace platform {
@@ -41,6 +42,14 @@ std::string_view trimBlanks(std::string_view text) {
 unsigned char lowerAscii(char c) {
     const auto u = static_cast<unsigned char>(c);
     return (u >= 'A' && u <= 'Z') ? u + 32 : u;
+}
+
+// A name as it compares: ASCII letters in lower case.
+std::string nameKey(std::string_view name) {
+    std::string key(name);
+    for (char& c : key)
+        c = static_cast<char>(lowerAscii(c));
+    return key;
 }
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -257,16 +266,20 @@ bool IniFile::deleteKey(const std::string& section, const std::string& key) {
     IniText text;
     if (!loadText(path_, text))
         return false;
-    std::vector<std::size_t> doomed;
+    std::vector<bool> doomed(text.lines.size(), false);
+    bool any = false;
     forEachKey(text, section, [&](std::size_t index, const ParsedLine& parsed) {
         if (sameName(parsed.name, key))
-            doomed.push_back(index);
+            doomed[index] = any = true;
         return true;
     });
-    if (doomed.empty())
+    if (!any)
         return true;
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
-        text.lines.erase(text.lines.begin() + std::ptrdiff_t(*it));
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < text.lines.size(); ++i)
+        if (!doomed[i])
+            kept.push_back(std::move(text.lines[i]));
+    text.lines = std::move(kept);
     return saveText(path_, text);
 }
 
@@ -275,11 +288,10 @@ std::vector<std::string> IniFile::readSection(const std::string& section) const 
     IniText text;
     if (!loadText(path_, text))
         return keys;
+    std::unordered_set<std::string> seen;
     forEachKey(text, section, [&](std::size_t, const ParsedLine& parsed) {
-        for (const std::string& known : keys)
-            if (sameName(known, parsed.name))
-                return true;
-        keys.push_back(parsed.name);
+        if (seen.insert(nameKey(parsed.name)).second)
+            keys.push_back(parsed.name);
         return true;
     });
     return keys;
@@ -302,14 +314,10 @@ std::vector<std::string> IniFile::readSections() const {
     IniText text;
     if (!loadText(path_, text))
         return sections;
+    std::unordered_set<std::string> seen;
     for (const std::string& line : text.lines) {
         const ParsedLine parsed = parseLine(line);
-        if (parsed.kind != LineKind::Section)
-            continue;
-        bool known = false;
-        for (const std::string& name : sections)
-            known = known || sameName(name, parsed.name);
-        if (!known)
+        if (parsed.kind == LineKind::Section && seen.insert(nameKey(parsed.name)).second)
             sections.push_back(parsed.name);
     }
     return sections;

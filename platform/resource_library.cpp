@@ -1,11 +1,16 @@
 #include "platform/resource_library.h"
 
+#include "platform/files.h"
+#include "platform/picture_reader.h"
+#include "platform/resource_bundle_check.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
 #include <QResource>
 
 #include <algorithm>
+#include <memory>
 
 namespace platform {
 
@@ -15,7 +20,13 @@ namespace {
 // "cursors/" with its hot spot ("x y") in a ".hotspot" entry beside it.
 const QString kRoot = QStringLiteral("/vel");
 
-QString loadedPath;
+// The registered bundle: the very bytes that passed the check, kept until it is unregistered,
+// so Qt's reader never sees what the file may have become since.
+std::unique_ptr<std::string> loadedBundle;
+
+const uchar* bundleData() {
+    return reinterpret_cast<const uchar*>(loadedBundle->data());
+}
 
 QString upper(const std::string& name) {
     return QString::fromStdString(name).toUpper();
@@ -26,7 +37,7 @@ QString entryPath(const QString& folder, const QString& name) {
 }
 
 bool readEntry(const QString& path, QByteArray& bytes) {
-    if (loadedPath.isEmpty()) {
+    if (!loadedBundle) {
         return false;
     }
     QFile file(path);
@@ -39,7 +50,7 @@ bool readEntry(const QString& path, QByteArray& bytes) {
 
 std::vector<std::string> entryNames(const QString& folder, bool skipHotSpots) {
     std::vector<std::string> names;
-    if (loadedPath.isEmpty()) {
+    if (!loadedBundle) {
         return names;
     }
     const QStringList entries =
@@ -57,23 +68,27 @@ std::vector<std::string> entryNames(const QString& folder, bool skipHotSpots) {
 
 bool loadResourceLibrary(const std::string& path) {
     freeResourceLibrary();
-    const QString file = QString::fromStdString(path);
-    if (!QFile::exists(file) || !QResource::registerResource(file, kRoot)) {
+    auto bundle = std::make_unique<std::string>();
+    if (!readFile(path, *bundle, kMaxBundleFileBytes) || !checkResourceBundle(*bundle)) {
         return false;
     }
-    loadedPath = file;
+    loadedBundle = std::move(bundle);
+    if (!QResource::registerResource(bundleData(), kRoot)) {
+        loadedBundle.reset();
+        return false;
+    }
     return true;
 }
 
 void freeResourceLibrary() {
-    if (!loadedPath.isEmpty()) {
-        QResource::unregisterResource(loadedPath, kRoot);
-        loadedPath.clear();
+    if (loadedBundle) {
+        QResource::unregisterResource(bundleData(), kRoot);
+        loadedBundle.reset();
     }
 }
 
 bool resourceLibraryLoaded() {
-    return !loadedPath.isEmpty();
+    return loadedBundle != nullptr;
 }
 
 QImage loadResourceImage(const std::string& name) {
@@ -81,7 +96,7 @@ QImage loadResourceImage(const std::string& name) {
     if (name.empty() || !readEntry(entryPath(QStringLiteral("bitmaps"), upper(name)), bytes)) {
         return {};
     }
-    const QImage image = QImage::fromData(bytes, "BMP");
+    const QImage image = readPicture(bytes.toStdString(), PictureFormat::Bmp);
     if (image.isNull()) {
         return {};
     }
@@ -98,7 +113,7 @@ QCursor loadResourceCursor(const std::string& name) {
     if (name.empty() || !readEntry(entryPath(QStringLiteral("cursors"), upper(name)), picture)) {
         return QCursor(Qt::ArrowCursor);
     }
-    const QImage image = QImage::fromData(picture, "PNG");
+    const QImage image = readPicture(picture.toStdString(), PictureFormat::Png);
     if (image.isNull()) {
         return QCursor(Qt::ArrowCursor);
     }

@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// Registers the bundle at path; false when the file is missing or not a resource bundle. A
+// Registers the bundle at path; false, exactly as for a missing file, when the file cannot be
+// read or is not a sound resource bundle (checkResourceBundle in resource_bundle_check.h). A
 // library already loaded is freed first.
 bool loadResourceLibrary(const std::string& path);
 // Unregisters the loaded bundle; nothing when none is loaded.

@@ -173,7 +173,7 @@ int waveDurationMs(const std::string& contents) {
     if (contents.size() < 12 || contents.compare(0, 4, "RIFF") != 0 ||
         contents.compare(8, 4, "WAVE") != 0)
         return -1;
-    std::uint32_t byteRate = 0;
+    std::uint64_t byteRate = 0;
     bool haveFormat = false;
     std::size_t at = 12;
     while (at + 8 <= contents.size()) {
@@ -186,11 +186,15 @@ int waveDurationMs(const std::string& contents) {
                 return -1;
             const std::uint32_t format = readLe(contents, body, 2);
             const std::uint32_t channels = readLe(contents, body + 2, 2);
+            const std::uint64_t sampleRate = readLe(contents, body + 4, 4);
             const std::uint32_t blockAlign = readLe(contents, body + 12, 2);
             const std::uint32_t bits = readLe(contents, body + 14, 2);
             byteRate = readLe(contents, body + 8, 4);
-            if ((format != 1 && format != 0xFFFE) || channels == 0 || blockAlign == 0 ||
-                byteRate == 0 || bits == 0)
+            // The length comes from the byte rate, so it must be the one that the samples
+            // really play at.
+            if ((format != 1 && format != 0xFFFE) || channels == 0 || sampleRate == 0 ||
+                bits == 0 || bits > 32 || blockAlign != channels * ((bits + 7) / 8) ||
+                byteRate != sampleRate * blockAlign)
                 return -1;
             haveFormat = true;
         } else if (id == "data") {
@@ -198,7 +202,8 @@ int waveDurationMs(const std::string& contents) {
                 return -1;
             // A file cut short plays what it holds.
             const std::uint64_t bytes = std::min<std::uint64_t>(size, available);
-            return static_cast<int>(std::min<std::uint64_t>(bytes * 1000 / byteRate, INT32_MAX));
+            const std::uint64_t duration = bytes * 1000 / byteRate;
+            return duration > kMaxSoundMs ? -1 : static_cast<int>(duration);
         }
         const std::uint64_t step = size + (size & 1); // chunks are padded to even sizes
         if (step > available)
@@ -221,8 +226,12 @@ void playSound(const std::string& path, SoundMode mode) {
     if (!player)
         return;
     const std::string file = findSoundFile(path);
+    // Over five minutes of CD-quality sound: a larger file is not read at all.
+    constexpr std::size_t kMaxSoundFileBytes = 64u << 20;
     std::string contents;
-    const int duration = file.empty() || !readFile(file, contents) ? -1 : waveDurationMs(contents);
+    const int duration = file.empty() || !readFile(file, contents, kMaxSoundFileBytes)
+                             ? -1
+                             : waveDurationMs(contents);
     if (duration <= 0) {
         // Nothing playable: the sound that plays still ends, as a new sound would end it.
         player->stop();

@@ -21,7 +21,12 @@ void stopSound();
 // matches that name + ".wav". Empty when there is none.
 std::string findSoundFile(const std::string& path);
 
-// The length in milliseconds of the PCM wave file held in contents; -1 when it is not one.
+// The longest sound that plays; a longer one counts as damaged.
+inline constexpr int kMaxSoundMs = 60000;
+
+// The length in milliseconds of the PCM wave file held in contents, from the data it really
+// holds; -1 when it is not such a file, when its byte rate disagrees with its sample rate and
+// block size, or when it lasts longer than kMaxSoundMs. Such a file plays nothing.
 int waveDurationMs(const std::string& contents);
 
 // Test seam: while a recorder is set, every call is handed to it (the path as given, the mode)

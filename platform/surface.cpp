@@ -1,7 +1,8 @@
 #include "platform/surface.h"
 
-#include <QFile>
-#include <QImageReader>
+#include "platform/files.h"
+#include "platform/picture_reader.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -83,8 +84,11 @@ void Bitmap::assign(const QImage& image) {
 }
 
 bool Bitmap::loadFromFile(const std::string& path) {
-    QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
-    const QImage loaded = reader.read();
+    const std::optional<PictureFormat> format = pictureFormatOfName(path);
+    std::string bytes;
+    if (!format || !readFile(path, bytes, kMaxPictureFileBytes))
+        return false;
+    const QImage loaded = readPicture(bytes, *format);
     if (loaded.isNull())
         return false;
     assign(loaded);

@@ -46,8 +46,9 @@ public:
     // Takes the picture (converted to RGB pixels) and its size.
     void assign(const QImage& image);
 
-    // Loads a BMP, PNG, JPEG or other picture that Qt reads (also ":/" resource paths); false,
-    // with the bitmap unchanged, when the file is missing or damaged.
+    // Loads a picture file as the format its name says (".bmp" BMP, ".jpg" or ".jpeg" JPEG);
+    // false, with the bitmap unchanged, when the file is missing, damaged, of another kind or
+    // beyond the picture limits (see picture_reader.h).
     bool loadFromFile(const std::string& path);
 
     TColor pixel(int x, int y) const;

@@ -3,7 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-if [ -x build/Quillbee/quillbee ]; then
-    exec build/Quillbee/quillbee
-fi
-echo "Built the program folder build/Quillbee/; the program itself is not built yet."
+exec build/Quillbee/quillbee

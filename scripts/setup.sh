@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
-          libgl-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+          libgl-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format
+          fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

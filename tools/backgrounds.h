@@ -1,5 +1,5 @@
 #pragma once
-// Table backgrounds "B" + number: small pictures that tile without visible seams.
+// Table backgrounds "B" + number: large, quiet pictures that tile without visible seams.
 
 #include <QImage>
 

@@ -160,7 +160,7 @@ void drawSnowman(QPainter& painter, const QRectF& area) {
 
 void drawRose(QPainter& painter, const QPointF& centre, double radius) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(40, 120, 40));
+    painter.setBrush(QColor(70, 150, 60));
     painter.drawEllipse(QPointF(centre.x() - radius * 1.0, centre.y() + radius * 0.7), radius * 0.6,
                         radius * 0.35);
     painter.drawEllipse(QPointF(centre.x() + radius * 1.0, centre.y() + radius * 0.7), radius * 0.6,
@@ -178,9 +178,10 @@ void drawRose(QPainter& painter, const QPointF& centre, double radius) {
 }
 
 void drawRoses(QPainter& painter, const QRectF& area) {
-    painter.fillRect(area, QColor(250, 236, 220));
+    // A dark ground, so that the strip a fan shows of the back is clearly not a card's face.
+    painter.fillRect(area, QColor(26, 70, 40));
     // Trellis of thin green lines.
-    painter.setPen(QPen(QColor(150, 190, 140), std::max(0.6, area.width() / 80)));
+    painter.setPen(QPen(QColor(88, 140, 84), std::max(0.6, area.width() / 80)));
     const double step = area.width() / 3.0;
     for (double d = -area.height(); d < area.width() + area.height(); d += step) {
         painter.drawLine(QPointF(area.left() + d, area.top()),
@@ -277,7 +278,9 @@ void drawTropicalFish(QPainter& painter, const QRectF& area) {
 
 QImage drawCardBack(int number, const CardSize& size) {
     QImage image = blankCard(size);
-    const double margin = size.width < 40 ? 2.0 : 3.0;
+    // The pattern runs to a white line one pixel wide inside the outline, so that even the few
+    // rows a fan of face-down cards shows of each card show the pattern.
+    const double margin = 2.0;
     const QRectF area(margin, margin, size.width - 2 * margin, size.height - 2 * margin);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -299,12 +302,6 @@ QImage drawCardBack(int number, const CardSize& size) {
         drawPlaiting(painter, area, size.width < 40 ? 3.0 : (size.width < 65 ? 5.0 : 6.0));
         break;
     }
-    painter.setClipping(false);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QColor(20, 20, 60));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(
-        QRect(int(margin), int(margin), int(area.width()) - 1, int(area.height()) - 1));
     return image;
 }
 

@@ -11,15 +11,12 @@ namespace tools {
 
 namespace {
 
-// Where the parts of a face go at one card size.
+// Where the parts of a face go at one card size. The corner index shows the rank with its suit
+// beside it within the rows that a vertical fan leaves visible of a covered card.
 struct FaceLayout {
-    double indexCentreX; // centre of the corner index column
-    double rankTop;
-    double rankHeight;
+    QRectF rankColumn; // the rank is centred in it, as tall as it
     double rankStroke;
-    double suitTop;
-    double suitWidth;
-    double suitHeight;
+    QRectF suitBeside;
     double pipColumns[3]; // centres of the pip columns
     double pipTop;        // centre of the top pip row
     double pipBottom;     // centre of the bottom pip row
@@ -28,41 +25,39 @@ struct FaceLayout {
     double aceWidth;
     double aceHeight;
     QRectF courtFrame;
+    QSizeF indexCorner; // kept clear of the court frame at the top left and bottom right
 };
 
 FaceLayout layoutFor(const CardSize& size) {
     if (size.letter == 'M') {
-        return {6.5,
-                3.0,
-                9.0,
-                1.5,
-                13.5,
-                7.0,
-                7.5,
+        // A vertical fan shows the top 14 rows of a covered card; the index keeps to rows 0 to
+        // 12, and the pips keep below it.
+        return {QRectF(2.5, 2.5, 9.8, 10.5),
+                1.9,
+                QRectF(13.0, 2.5, 10.0, 10.5),
                 {18.0, 29.5, 41.0},
-                13.5,
-                66.5,
+                20.5,
+                59.5,
                 9.5,
                 10.5,
                 19.0,
                 21.0,
-                QRectF(11.5, 6.5, 36.0, 67.0)};
+                QRectF(11.5, 6.5, 36.0, 67.0),
+                QSizeF(23.5, 14.5)};
     }
-    return {7.5,
-            3.5,
-            11.0,
-            1.7,
-            16.0,
-            8.0,
-            8.8,
+    // A vertical fan shows the top 18 rows; the index keeps to rows 0 to 16.
+    return {QRectF(3.0, 2.5, 12.6, 13.0),
+            2.3,
+            QRectF(17.0, 3.0, 11.0, 12.5),
             {21.8, 35.5, 49.2},
-            16.5,
-            79.5,
+            25.0,
+            71.0,
             11.5,
             12.5,
             24.0,
             26.0,
-            QRectF(13.5, 7.5, 44.0, 81.0)};
+            QRectF(13.5, 7.5, 44.0, 81.0),
+            QSizeF(29.5, 18.5)};
 }
 
 const QColor kWhite(255, 255, 255);
@@ -82,7 +77,7 @@ CourtColors courtColors(Suit suit, CardStyle style) {
     const QColor red = flat ? QColor(255, 0, 0) : QColor(196, 26, 36);
     const QColor blue = flat ? QColor(0, 0, 255) : QColor(36, 64, 164);
     const QColor yellow = flat ? QColor(255, 255, 0) : QColor(242, 190, 40);
-    const QColor skin = flat ? QColor(255, 255, 255) : QColor(250, 222, 186);
+    const QColor skin = flat ? QColor(255, 204, 153) : QColor(250, 222, 186);
     const QColor hair = flat ? QColor(128, 128, 0) : QColor(120, 72, 30);
     const QColor dark = flat ? QColor(0, 0, 0) : QColor(40, 40, 48);
     switch (suit) {
@@ -101,17 +96,15 @@ void fillPath(QPainter& painter, const QPainterPath& path, const QColor& color) 
     painter.fillPath(path, color);
 }
 
-// The corner index: rank over suit at the top left, and the same turned round at the bottom
-// right.
+// The corner index at the top left, and the same turned round at the bottom right.
 void drawIndex(QPainter& painter, Suit suit, int rank, const CardSize& size,
                const FaceLayout& layout, const QColor& color) {
     const std::string glyph = rankGlyph(rank);
+    const QRectF& column = layout.rankColumn;
     const double rankWidth =
-        (layout.rankHeight - layout.rankStroke) * glyphAspect(glyph) + layout.rankStroke;
-    const QRectF rankBox(layout.indexCentreX - rankWidth / 2, layout.rankTop, rankWidth,
-                         layout.rankHeight);
-    const QRectF suitBox(layout.indexCentreX - layout.suitWidth / 2, layout.suitTop,
-                         layout.suitWidth, layout.suitHeight);
+        (column.height() - layout.rankStroke) * glyphAspect(glyph) + layout.rankStroke;
+    const QRectF rankBox(column.center().x() - rankWidth / 2, column.top(), rankWidth,
+                         column.height());
     for (int turn = 0; turn < 2; ++turn) {
         painter.save();
         if (turn == 1) {
@@ -119,7 +112,7 @@ void drawIndex(QPainter& painter, Suit suit, int rank, const CardSize& size,
             painter.rotate(180);
         }
         fillPath(painter, glyphPath(glyph, rankBox, layout.rankStroke), color);
-        fillPath(painter, suitPathIn(suit, suitBox), color);
+        fillPath(painter, suitPathIn(suit, layout.suitBeside), color);
         painter.restore();
     }
 }
@@ -192,8 +185,7 @@ void drawAce(QPainter& painter, Suit suit, const CardSize& size, const FaceLayou
 
 // One half of a court figure in a 100 x 100 box whose bottom edge is the card's middle line.
 // rank 11 jack, 12 queen, 13 king, 0 the joker's jester.
-void drawCourtHalf(QPainter& painter, int rank, Suit suit, const CourtColors& colors, bool smooth,
-                   bool withPip) {
+void drawCourtHalf(QPainter& painter, int rank, const CourtColors& colors, bool smooth) {
     const QPen outline(colors.line, smooth ? 1.4 : 1.0);
     painter.setPen(outline);
 
@@ -362,20 +354,15 @@ void drawCourtHalf(QPainter& painter, int rank, Suit suit, const CourtColors& co
     }
     }
 
-    if (withPip) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::NoBrush);
-        fillPath(painter, suitPathIn(suit, QRectF(6, 6, 18, 20)),
-                 isRed(suit) ? colors.primary : colors.line);
-    }
     painter.setPen(Qt::NoPen);
 }
 
-// A figure in its frame: the upper half, and the same half turned about the frame's centre.
-void drawFigure(QPainter& painter, const QRectF& frame, int rank, Suit suit,
-                const CourtColors& colors, bool smooth, bool withSuit) {
+// A figure in its frame: the upper half, and the same half turned about the frame's centre,
+// clipped to the frame's outline.
+void drawFigure(QPainter& painter, const QRectF& frame, const QPainterPath& outline, int rank,
+                const CourtColors& colors, bool smooth) {
     painter.save();
-    painter.setClipRect(frame);
+    painter.setClipPath(outline);
     for (int turn = 0; turn < 2; ++turn) {
         painter.save();
         if (turn == 1) {
@@ -385,22 +372,39 @@ void drawFigure(QPainter& painter, const QRectF& frame, int rank, Suit suit,
         }
         painter.translate(frame.left(), frame.top());
         painter.scale(frame.width() / 100.0, frame.height() / 200.0);
-        drawCourtHalf(painter, rank, suit, colors, smooth, withSuit);
+        drawCourtHalf(painter, rank, colors, smooth);
         painter.restore();
     }
     painter.restore();
 }
 
-void drawCourt(QPainter& painter, Suit suit, int rank, const FaceLayout& layout, CardStyle style) {
-    const CourtColors colors = courtColors(suit, style);
-    const QRectF frame = layout.courtFrame;
-    const QColor lineColor = suitColor(suit, style);
+// The court frame with its top-left and bottom-right corners cut away for the index.
+QPainterPath courtOutline(const CardSize& size, const FaceLayout& layout) {
+    const QRectF& f = layout.courtFrame;
+    const double cornerX = layout.indexCorner.width();
+    const double cornerY = layout.indexCorner.height();
+    QPainterPath outline;
+    outline.moveTo(cornerX, f.top());
+    outline.lineTo(f.right(), f.top());
+    outline.lineTo(f.right(), size.height - cornerY);
+    outline.lineTo(size.width - cornerX, size.height - cornerY);
+    outline.lineTo(size.width - cornerX, f.bottom());
+    outline.lineTo(f.left(), f.bottom());
+    outline.lineTo(f.left(), cornerY);
+    outline.lineTo(cornerX, cornerY);
+    outline.closeSubpath();
+    return outline;
+}
 
-    drawFigure(painter, frame, rank, suit, colors, style == CardStyle::Smooth, true);
+void drawCourt(QPainter& painter, Suit suit, int rank, const CardSize& size,
+               const FaceLayout& layout, CardStyle style) {
+    const QRectF& frame = layout.courtFrame;
+    const QPainterPath outline = courtOutline(size, layout);
+    drawFigure(painter, frame, outline, rank, courtColors(suit, style), style == CardStyle::Smooth);
 
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(lineColor, 1.0));
-    painter.drawRect(frame);
+    painter.setPen(QPen(suitColor(suit, style), 1.0));
+    painter.drawPath(outline);
     painter.drawLine(QPointF(frame.left(), frame.center().y()),
                      QPointF(frame.right(), frame.center().y()));
 }
@@ -478,7 +482,7 @@ QImage drawCardFace(Suit suit, int rank, const CardSize& size, CardStyle style) 
     } else if (rank <= 10) {
         drawPips(painter, suit, rank, layout, color);
     } else {
-        drawCourt(painter, suit, rank, layout, style);
+        drawCourt(painter, suit, rank, size, layout, style);
     }
     drawIndex(painter, suit, rank, size, layout, color);
     return image;
@@ -550,7 +554,9 @@ QImage drawJoker(const CardSize& size) {
     const QRectF frame = layout.courtFrame;
     const CourtColors colors = {QColor(128, 40, 150),  QColor(242, 190, 40), QColor(30, 150, 70),
                                 QColor(250, 222, 186), QColor(120, 72, 30),  kBlack};
-    drawFigure(painter, frame, 0, Suit::Hearts, colors, true, false);
+    QPainterPath outline;
+    outline.addRect(frame);
+    drawFigure(painter, frame, outline, 0, colors, true);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(kBlack, 1.0));
     painter.drawRect(frame);

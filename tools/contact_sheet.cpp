@@ -282,16 +282,25 @@ int main(int argc, char** argv) {
     }
     sheet.endRow();
 
-    // Backgrounds tiled two by two, so that any seam shows.
+    // Backgrounds tiled over a table's area, larger than a tile, so that seams and repeats show.
     sheet.addSpace(12);
+    int shown = 0;
     for (const QString& file : QDir(dir + "/Images").entryList({"B*.bmp"})) {
         const QImage tile = imageFile(dir, file.chopped(4));
-        QImage tiled(tile.width() * 2, tile.height() * 2, QImage::Format_RGB32);
+        if (tile.isNull()) {
+            continue;
+        }
+        QImage tiled(800, 520, QImage::Format_RGB32);
         QPainter painter(&tiled);
-        for (int i = 0; i < 4; ++i) {
-            painter.drawImage((i % 2) * tile.width(), (i / 2) * tile.height(), tile);
+        for (int y = 0; y < tiled.height(); y += tile.height()) {
+            for (int x = 0; x < tiled.width(); x += tile.width()) {
+                painter.drawImage(x, y, tile);
+            }
         }
         sheet.add(tiled);
+        if (++shown % 2 == 0) {
+            sheet.endRow();
+        }
     }
     sheet.endRow();
 

@@ -13,13 +13,13 @@ namespace tools {
 
 namespace {
 
-const QColor kTableGreen(0, 96, 0);
 const QColor kSlot(0, 76, 0);
 const QColor kSlotLine(96, 170, 96);
 const QColor kSlotMark(120, 196, 120);
 
-// An empty card-shaped slot: darker than the table, light outline, rounded corners showing
-// the default table colour.
+// An empty card-shaped slot: a dark card-sized area with a light outline whose corners are
+// rounded inside it. Markers are copied whole onto whatever background the table has, so the
+// corners outside the rounding are the slot's own colour, never a guess at the table's.
 QImage blankSlot(const CardSize& size, const QColor& fill) {
     QImage image(size.width, size.height, QImage::Format_RGB32);
     image.fill(fill);
@@ -35,17 +35,7 @@ QImage blankSlot(const CardSize& size, const QColor& fill) {
         image.setPixel(0, y, line);
         image.setPixel(w - 1, y, line);
     }
-    const QRgb table = kTableGreen.rgb();
-    const QPoint corners[] = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
-    for (const QPoint& corner : corners) {
-        image.setPixel(corner, table);
-    }
     if (inset == 2) {
-        const QPoint rounding[] = {{1, 0},     {0, 1},     {w - 2, 0},     {w - 1, 1},
-                                   {1, h - 1}, {0, h - 2}, {w - 2, h - 1}, {w - 1, h - 2}};
-        for (const QPoint& p : rounding) {
-            image.setPixel(p, table);
-        }
         const QPoint diagonal[] = {{1, 1}, {w - 2, 1}, {1, h - 2}, {w - 2, h - 2}};
         for (const QPoint& p : diagonal) {
             image.setPixel(p, line);

@@ -57,16 +57,18 @@ QPainterPath glyphStrokes(const std::string& glyph) {
         p.moveTo(0.58, 0.34);
         p.cubicTo(0.58, 0.86, 0.36, 1.10, 0.06, 0.94);
     } else if (glyph == "10") {
-        p.moveTo(0.0, 0.18);
-        p.lineTo(0.16, 0.0);
-        p.lineTo(0.16, 1.0);
-        p.addEllipse(QRectF(0.36, 0.0, 0.50, 1.0));
+        // The 0 stands far enough from the 1 that bold strokes keep a gap between them.
+        // The 1's flag is a stroke of its own, so no sharp join pokes above the digits.
+        p.moveTo(0.18, 1.0);
+        p.lineTo(0.18, 0.0);
+        p.moveTo(0.18, 0.02);
+        p.lineTo(0.0, 0.28);
+        p.addEllipse(QRectF(0.56, 0.0, 0.44, 1.0));
     } else if (glyph == "J") {
-        p.moveTo(0.22, 0.0);
-        p.lineTo(0.54, 0.0);
+        // No bar on top: turned round, a bar and the hook would close into a C.
         p.moveTo(0.46, 0.0);
-        p.lineTo(0.46, 0.72);
-        p.cubicTo(0.46, 1.06, 0.04, 1.06, 0.0, 0.74);
+        p.lineTo(0.46, 0.70);
+        p.cubicTo(0.46, 1.07, 0.02, 1.07, 0.0, 0.70);
     } else if (glyph == "Q") {
         p.addEllipse(QRectF(0.0, 0.0, 0.66, 0.94));
         p.moveTo(0.38, 0.70);
@@ -99,6 +101,28 @@ QPainterPath glyphStrokes(const std::string& glyph) {
     return p;
 }
 
+// Full round leaves with clear notches between them, so that even a small club does not read
+// as a spade. The parts are united one by one, so that no overlap cancels out.
+QPainterPath clubPath() {
+    QPainterPath club;
+    for (const QPointF& centre : {QPointF(0.5, 0.25), QPointF(0.25, 0.62), QPointF(0.75, 0.62)}) {
+        QPainterPath leaf;
+        leaf.addEllipse(centre, 0.25, 0.25);
+        club = club.united(leaf);
+    }
+    QPainterPath middle;
+    middle.addRect(QRectF(0.36, 0.40, 0.28, 0.22));
+    QPainterPath stem;
+    stem.moveTo(0.46, 0.55);
+    stem.cubicTo(0.46, 0.80, 0.40, 0.93, 0.28, 1.0);
+    stem.lineTo(0.72, 1.0);
+    stem.cubicTo(0.60, 0.93, 0.54, 0.80, 0.54, 0.55);
+    stem.closeSubpath();
+    club = club.united(middle).united(stem);
+    club.setFillRule(Qt::WindingFill);
+    return club;
+}
+
 } // namespace
 
 std::string rankGlyph(int rank) {
@@ -110,7 +134,7 @@ std::string rankGlyph(int rank) {
 double glyphAspect(const std::string& glyph) {
     static const std::map<std::string, double> aspects = {
         {"A", 0.64}, {"2", 0.60}, {"3", 0.60}, {"4", 0.62},  {"5", 0.60}, {"6", 0.60},
-        {"7", 0.60}, {"8", 0.60}, {"9", 0.60}, {"10", 0.86}, {"J", 0.56}, {"Q", 0.68},
+        {"7", 0.60}, {"8", 0.60}, {"9", 0.60}, {"10", 1.00}, {"J", 0.50}, {"Q", 0.68},
         {"K", 0.62}, {"O", 0.64}, {"E", 0.56}, {"R", 0.60}};
     auto it = aspects.find(glyph);
     return it == aspects.end() ? 0.6 : it->second;
@@ -128,7 +152,8 @@ QPainterPath glyphPath(const std::string& glyph, const QRectF& box, double thick
     stroker.setWidth(thickness);
     stroker.setCapStyle(Qt::FlatCap);
     stroker.setJoinStyle(Qt::MiterJoin);
-    stroker.setMiterLimit(2.5);
+    // Sharp joins are cut off where they would poke out of the box (the apex of A, the top of 4).
+    stroker.setMiterLimit(0.5);
     QPainterPath outline = stroker.createStroke(centre);
     outline.setFillRule(Qt::WindingFill);
     return outline;
@@ -170,20 +195,7 @@ QPainterPath suitPath(Suit suit) {
         p.closeSubpath();
         break;
     case Suit::Clubs:
-        p.addEllipse(QPointF(0.5, 0.25), 0.235, 0.235);
-        p.addEllipse(QPointF(0.235, 0.60), 0.235, 0.235);
-        p.addEllipse(QPointF(0.765, 0.60), 0.235, 0.235);
-        p.moveTo(0.36, 0.40);
-        p.lineTo(0.64, 0.40);
-        p.lineTo(0.64, 0.62);
-        p.lineTo(0.36, 0.62);
-        p.closeSubpath();
-        p.moveTo(0.46, 0.55);
-        p.cubicTo(0.46, 0.80, 0.40, 0.93, 0.28, 1.0);
-        p.lineTo(0.72, 1.0);
-        p.cubicTo(0.60, 0.93, 0.54, 0.80, 0.54, 0.55);
-        p.closeSubpath();
-        p = p.simplified();
+        p = clubPath();
         break;
     }
     return p;

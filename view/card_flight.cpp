@@ -1,6 +1,7 @@
 #include "view/card_flight.h"
 
 #include "engine/cards.h"
+#include "engine/game_life.h"
 #include "engine/main_game.h"
 #include "engine/pile_store.h"
 #include "engine/settings_record.h"
@@ -38,12 +39,6 @@ bool shadowsOn() {
 // Milliseconds per flight step; a value that is not a number counts as the default.
 int moveSpeed() {
     return platform::strToIntDef(fnGetSetting(Setting::Speed_Move_Card), kDefaultMoveSpeed);
-}
-
-// Invalidates the window area without erasing it and has the window repaint it at once.
-void repaintRect(const Rect& rect) {
-    fnInvalidateWindowRect(rect);
-    fnUpdateMainWindow();
 }
 
 // Copies rect (window coordinates) from the table buffer to the window.
@@ -158,9 +153,9 @@ bool fnMoveDragImage(int x, int y, bool drop, bool maskCorners) {
 
     if (drop) {
         copyImageTo(TableBuffer, x, y + fnTableScrollPosition(), DragSourceRect.height());
-        repaintRect(first);
-        repaintRect(second);
-        repaintRect(n);
+        fnRepaintRect(first);
+        fnRepaintRect(second);
+        fnRepaintRect(n);
     } else if (shadows) {
         if (DragRect.height() > CardHeight)
             fnDrawDitheredShadow(window, n);
@@ -297,6 +292,6 @@ void fnAnimateCardMove(int card, int sx, int sy, int tx, int ty, bool drop, bool
     // prepared) still goes into the table buffer, and the window shows it there too.
     if (!fnMoveDragImage(x, y, drop, true) && drop) {
         copyImageTo(TableBuffer, x, y + fnTableScrollPosition(), DragRect.height());
-        repaintRect({x, y, x + CardWidth, y + DragRect.height()});
+        fnRepaintRect({x, y, x + CardWidth, y + DragRect.height()});
     }
 }

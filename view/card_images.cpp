@@ -108,7 +108,8 @@ void fnLoadSuitSheet(char suit) {
 }
 
 std::string imageFilePath(const std::string& name) {
-    if (name.find('/') != std::string::npos)
+    // A folder written with "/" or with "\" makes the name a full path.
+    if (name.find_first_of("/\\") != std::string::npos)
         return name;
     return platform::resolveCaseInsensitive(programDir(), "Images/" + name + ".bmp");
 }

@@ -20,6 +20,6 @@ std::string fnGetCategoryIconName(int category);
 
 // The size letter of the current card size ("B", "M" or "L").
 std::string cardSizeLetter();
-// The full path of an image file name: a name with a folder stands as it is, any other is
-// "Images/<name>.bmp" in the program folder (folder and file found without regard to case).
+// The full path of an image file name: a name with a folder ("/" or "\") stands as it is, any other
+// is "Images/<name>.bmp" in the program folder (folder and file found without regard to case).
 std::string imageFilePath(const std::string& name);

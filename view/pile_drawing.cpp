@@ -5,6 +5,7 @@
 #include "engine/pile_store.h"
 #include "engine/settings_record.h"
 #include "engine/shared_state.h"
+#include "engine/text_utils.h"
 #include "engine/utilities.h"
 #include "view/card_drawing.h"
 #include "view/card_flight.h"
@@ -64,15 +65,15 @@ bool originRepairFor(int originKind) {
 }
 
 // Draws one stock-group pile: its thickness, then its top card or its marker.
-void drawSpecialPile(Bitmap& canvas, int i, bool showFace, int markerKind) {
+void drawSpecialPile(Bitmap& canvas, int i, bool showFace) {
     if (specialX(i) <= -10000)
         return;
     const std::string& pile = pileLine(SpecialPiles, i);
-    fnDrawStackEdge(canvas, i, static_cast<int>(pile.size()), true, false);
     if (pile.empty()) {
-        fnDrawPileMarker(markerKind, specialX(i), specialY(i), -1, canvas);
+        drawEmptySpecialPile(canvas, i);
         return;
     }
+    fnDrawStackEdge(canvas, i, static_cast<int>(pile.size()), true, false);
     if (showFace)
         fnDrawCard(topCardOf(pile), specialX(i), specialY(i), canvas, true);
     else
@@ -104,8 +105,12 @@ void redrawOrigin(int kind, int originX, int originY, Bitmap& target) {
     const std::string& stock = pileLine(SpecialPiles, 0);
     switch (kind) {
     case doStock:
+        // The stock was shown as a back while the cards flew from it; a stock that lies face
+        // up shows its top card again, as the plain drawing does.
         if (stock.empty())
             fnDrawPileMarker(mkStock, originX, originY, 0, target);
+        else if (GameRules[6] == 0)
+            drawSpecialPile(target, 0, true);
         break;
     case doReserve1:
         topOrMarker(pileLine(ReservePiles, 0), mkReserve);
@@ -144,6 +149,15 @@ void redrawOrigin(int kind, int originX, int originY, Bitmap& target) {
 }
 
 } // namespace
+
+void drawEmptySpecialPile(Bitmap& canvas, int specialPile) {
+    if (!MainGame || specialPile < 0 || specialPile > 2)
+        return;
+    static constexpr int kMarkers[] = {mkStock, mkWaste, mkSecondWaste};
+    fnDrawStackEdge(canvas, specialPile, 0, true, false);
+    fnDrawPileMarker(kMarkers[specialPile], specialX(specialPile), specialY(specialPile), -1,
+                     canvas);
+}
 
 int fnStackDepth(int cards) {
     if (cards <= 1)
@@ -248,9 +262,9 @@ void fnDrawSpecialAndFoundations(Bitmap& canvas, bool animate, int originX, int 
                                  int originKind) {
     if (!MainGame)
         return;
-    drawSpecialPile(canvas, 0, GameRules[6] == 0 && !animate, mkStock);
-    drawSpecialPile(canvas, 1, GameRules[17] != 2, mkWaste);
-    drawSpecialPile(canvas, 2, true, mkSecondWaste);
+    drawSpecialPile(canvas, 0, GameRules[6] == 0 && !animate);
+    drawSpecialPile(canvas, 1, GameRules[17] != 2);
+    drawSpecialPile(canvas, 2, true);
     const bool originRepair = originRepairFor(originKind);
     for (int i = 0; i < kFoundationPileCount; ++i) {
         if (MainGame->GetFoundationX(i) <= -10000)
@@ -394,9 +408,9 @@ void fnDrawPileTop(const std::string& name, int pileIndex, Bitmap& canvas) {
         return;
     }
     if (isStock)
-        fnDrawPileMarker(mkStock, specialX(0), specialY(0), pileIndex, canvas);
+        drawEmptySpecialPile(canvas, 0);
     else if (isWaste)
-        fnDrawPileMarker(mkWaste, specialX(1), specialY(1), pileIndex, canvas);
+        drawEmptySpecialPile(canvas, 1);
     else if (startsWith(name, "Dest"))
         fnDrawPileMarker(mkFoundation, x, y, pileIndex, canvas);
     else if (startsWith(name, "Appogg"))
@@ -521,7 +535,8 @@ void fnErasePileRemainder(const std::string& newPile, const std::string& oldPile
     if (i < kTableauPileCount && pileLine(TableauPiles, i).empty())
         fnDrawPileMarker(mkTableau, fnGetCardLeft(sameTableau, i, 0, false), fnGetTableauY(i), i,
                          canvas);
-    if (fnGetSetting(Setting::Game) == "0003") {
+    // Game 3 shows its stock again; the setting is read as a number, as the rules loader does.
+    if (strToIntDef(fnTrimLeftSpaces(fnGetSetting(Setting::Game)), -1) == 3) {
         if (!pileLine(SpecialPiles, 0).empty())
             fnDrawCardBack(specialX(0), specialY(0), CardHeight, canvas, true);
         else
@@ -545,9 +560,8 @@ void fnRestoreCornersOnWindow(int left, int top, int right, int bottom) {
 void fnRestoreTableauCorners(int pileIndex) {
     if (pileIndex < 0 || pileIndex >= kTableauPileCount)
         return;
-    const Rect r =
-        cardRectAt(fnGetCardLeft("Fila" + std::to_string(pileIndex + 1), pileIndex, 0, false),
-                   fnGetTableauY(pileIndex));
+    // The base card's place: an untidy pile's offsets move the cards above it, never the base.
+    const Rect r = cardRectAt(tableauXAt(pileIndex), fnGetTableauY(pileIndex));
     for (Bitmap* target : {&fnWindowCanvas(), &TableBuffer}) {
         if (cardsIn(pileLine(TableauPiles, pileIndex)) == 1)
             fnCopyCornerPixels(BackgroundCache, r, *target, r, kSmallCardWidth);

@@ -20,6 +20,11 @@ enum DealOrigin {
 // Stack depth of a stock-group pile of n cards: 1 pixel per 7 cards, at most 15.
 int fnStackDepth(int cards);
 
+// The marker of an emptied stock-group pile (0 stock, 1 waste, 2 second waste) at its base
+// position: its stack edge goes back to depth 0 first, so the thickness and the top card of
+// the cards it held are wiped.
+void drawEmptySpecialPile(platform::Bitmap& canvas, int specialPile);
+
 void fnDrawTable(platform::Bitmap& canvas, bool deal);
 void fnDrawSpecialAndFoundations(platform::Bitmap& canvas, bool animate, int originX, int originY,
                                  int originKind);

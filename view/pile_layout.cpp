@@ -302,12 +302,16 @@ void LayoutRun::placeStockGroup() {
     game.SetSpecialPileY(0, static_cast<int16>(y));
 
     if (number == "004") {
+        // Stock and waste over the first two columns, the waste alone over the first, or the
+        // stock alone; any other combination of the two rules places neither.
         const int16 tableau1 = tableauXAt(1);
-        if (GameRules[7] == 1 && present(tableau0))
+        const bool stockRule = GameRules[7] == 1;
+        const bool wasteRule = GameRules[8] == 1;
+        if (stockRule && (wasteRule || GameRules[8] == 0) && present(tableau0))
             placeX(0, tableau0);
-        if (GameRules[7] == 1 && GameRules[8] == 1 && present(tableau1))
+        if (stockRule && wasteRule && present(tableau1))
             place(1, tableau1, y);
-        if (GameRules[7] == 0 && GameRules[8] == 1 && present(tableau0))
+        if (GameRules[7] == 0 && wasteRule && present(tableau0))
             place(1, tableau0, y);
     } else if (number == "005") {
         int x = f.margin;

@@ -31,13 +31,21 @@ void setTableWidget(platform::CanvasWidget* tableWidget) {
         widget->setInvalidateSource(&TableBuffer, 0, scrollPosition);
 }
 
-platform::CanvasWidget* tableWidget() { return widget; }
+platform::CanvasWidget* tableWidget() {
+    return widget;
+}
 
-platform::Bitmap& fnWindowCanvas() { return widget ? widget->surface() : offscreenWindow(); }
+platform::Bitmap& fnWindowCanvas() {
+    return widget ? widget->surface() : offscreenWindow();
+}
 
-bool isWindowCanvas(const platform::Bitmap& canvas) { return &canvas == &fnWindowCanvas(); }
+bool isWindowCanvas(const platform::Bitmap& canvas) {
+    return &canvas == &fnWindowCanvas();
+}
 
-bool isTableBuffer(const platform::Bitmap& canvas) { return &canvas == &TableBuffer; }
+bool isTableBuffer(const platform::Bitmap& canvas) {
+    return &canvas == &TableBuffer;
+}
 
 void fnShowOnWindow(const platform::Bitmap& canvas, const platform::Rect& rect) {
     if (widget && &canvas == &widget->surface())
@@ -49,7 +57,9 @@ void fnUpdateMainWindow() {
         widget->updateNow();
 }
 
-void fnRefreshMain() { fnUpdateMainWindow(); }
+void fnRefreshMain() {
+    fnUpdateMainWindow();
+}
 
 void fnInvalidateWindowRect(const platform::Rect& rect) {
     if (widget)
@@ -59,7 +69,9 @@ void fnInvalidateWindowRect(const platform::Rect& rect) {
                                    rect.left, rect.top + scrollPosition);
 }
 
-int fnTableScrollPosition() { return scrollPosition; }
+int fnTableScrollPosition() {
+    return scrollPosition;
+}
 
 void fnSetTableScrollPosition(int position) {
     scrollPosition = position;
@@ -67,13 +79,34 @@ void fnSetTableScrollPosition(int position) {
         widget->setInvalidateSource(&TableBuffer, 0, scrollPosition);
 }
 
-void setTableWindowHooks(TableWindowHooks newHooks) { hooks() = std::move(newHooks); }
+void setTableWindowHooks(TableWindowHooks newHooks) {
+    hooks() = std::move(newHooks);
+}
 
-const TableWindowHooks& tableWindowHooks() { return hooks(); }
+const TableWindowHooks& tableWindowHooks() {
+    return hooks();
+}
 
 TableArea fnMeasureTableArea() {
     if (hooks().tableArea)
         return hooks().tableArea();
     const platform::ScreenSize screen = platform::screenSize();
     return {screen.width, screen.height, screen.height - 1, 5};
+}
+
+WindowMetrics measureMainWindow() {
+    if (hooks().windowMetrics) {
+        WindowMetrics window = hooks().windowMetrics();
+        if (window.clientWidth <= 0)
+            window.clientWidth = window.width;
+        return window;
+    }
+    const platform::ScreenSize screen = platform::screenSize();
+    WindowMetrics window;
+    window.width = screen.width;
+    window.height = screen.height;
+    window.clientWidth = screen.width;
+    window.clientHeight = screen.height;
+    window.toolbarBottom = 5;
+    return window;
 }

@@ -41,7 +41,8 @@ struct TableArea {
     int top = 0;
 };
 
-// The main window's frame and the pointer, in screen coordinates, for the over-the-table test.
+// The main window's frame and the pointer, in screen coordinates, for the over-the-table test
+// and the winning animations.
 struct WindowMetrics {
     int left = 0;
     int top = 0;
@@ -51,6 +52,7 @@ struct WindowMetrics {
     int toolbarBottom = 0; // bottom of the visible toolbar strip, in client coordinates
     int pointerX = 0;
     int pointerY = 0;
+    int clientWidth = 0;
 };
 
 struct TableWindowHooks {
@@ -73,3 +75,7 @@ const TableWindowHooks& tableWindowHooks();
 
 // The table area: the main window's, else the whole screen below a 5-pixel top.
 TableArea fnMeasureTableArea();
+
+// The main window's measures: the hook's, else a window covering the whole screen with a
+// toolbar bottom of 5. A client width the hook leaves at 0 is taken as the outer width.
+WindowMetrics measureMainWindow();

@@ -254,6 +254,23 @@ TEST_F(Deal, FoundationStartCodes) {
     }
 }
 
+TEST_F(Deal, StartCardsOutsideTheFilteredDeckAreStillPlaced) {
+    load(201);
+    GameRules[32] = 9;         // the deck keeps the cards 1 to 7 only
+    GameRules[93] = 100 + 40;  // a card the filter left out
+    GameRules[94] = 100 + 40;  // the same card again
+    GameRules[95] = 100 + 109; // no card at all
+    GameRules[96] = 100 + 3;   // a card of the deck
+    GameRules[265] = 100 + 52; // the second waste's start card, also left out
+    deal("1234567890123");
+    EXPECT_EQ(foundation(0), std::vector<int>{40});
+    EXPECT_TRUE(foundation(1).empty()) << "a card lies on the table once";
+    EXPECT_TRUE(foundation(2).empty());
+    EXPECT_EQ(foundation(3), std::vector<int>{3});
+    EXPECT_EQ(cardsOf(SpecialPiles[2]), std::vector<int>{52});
+    EXPECT_TRUE(holdsTheDeckOnce(outOfGame));
+}
+
 TEST_F(Deal, FoundationDealAndExtraCard) {
     load(222); // one card onto each foundation; each base value from foundation 0
     deal("3141592653589");
@@ -443,13 +460,26 @@ TEST(DealHelpers, PutIfRankAbsentAndKingsUnderStock) {
     EXPECT_FALSE(fnPutIfRankAbsent(list, 5, 2));
 
     fnAppendEmptyPileLines();
-    SpecialPiles[0] = "026004";
+    SpecialPiles[0] = "026004005";
     StringList lines = {"013", "007", "039020"};
+    fnSetCardFace(13, "0");
+    fnSetCardFace(39, "0");
     fnMoveKingsUnderStock(lines);
-    // Each king goes under the stock and the first card of the stock that is no king comes out.
-    EXPECT_EQ(lines, (StringList{"004", "007", "020"}));
+    // Each king goes under the stock and the first card of the stock that is no king takes its
+    // place at the bottom of the line; the cards above the king stay above it.
+    EXPECT_EQ(lines, (StringList{"004", "007", "005020"}));
     EXPECT_EQ(SpecialPiles[0], "039013026");
-    EXPECT_TRUE(faceUp(4));
+    for (const std::string& line : lines)
+        EXPECT_NE(rank(groupAt(line, 1)), 13) << line;
+    EXPECT_TRUE(faceUp(4)) << "alone on its line: face up";
+    EXPECT_FALSE(faceUp(5)) << "under another card: as the king lay";
     EXPECT_TRUE(faceUp(20));
-    EXPECT_FALSE(faceUp(26)) << "the stock's top card is turned down";
+
+    // The stock's top card is turned down when a king goes under it.
+    SpecialPiles[0] = "004026";
+    lines = {"013"};
+    fnMoveKingsUnderStock(lines);
+    EXPECT_EQ(lines, (StringList{"004"}));
+    EXPECT_EQ(SpecialPiles[0], "013026");
+    EXPECT_FALSE(faceUp(26));
 }

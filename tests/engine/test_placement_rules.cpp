@@ -680,6 +680,17 @@ TEST_F(Placement, GridJump) {
     TableauPiles[2].clear();
     EXPECT_FALSE(fnFindJumpedCell(5, 2, jumped)) << "cell 4 to cell 2 is no straight jump";
 
+    // Two columns: a card two cells on lies in the next row, so only jumps down a column count.
+    GameRules[27] = 2;
+    fnClearAllPiles();
+    TableauPiles[1] = "002";
+    TableauPiles[2] = "003";
+    EXPECT_FALSE(fnFindJumpedCell(3, 0, jumped)) << "no diagonal jump from cell 2 over cell 1";
+    EXPECT_FALSE(fnCanPlaceCard(-1, 3, -1, -1, 0, 71, false, false, 0, true));
+    TableauPiles[4] = "005";
+    EXPECT_TRUE(fnFindJumpedCell(5, 0, jumped));
+    EXPECT_EQ(jumped, 2);
+
     GameRules[27] = 0;
     EXPECT_FALSE(fnFindJumpedCell(1, 2, jumped)) << "no columns";
     EXPECT_FALSE(fnCanPlaceCard(-1, 1, -1, -1, 0, 71, false, false, 2, true));

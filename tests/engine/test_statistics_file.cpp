@@ -13,6 +13,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace {
 
 class StatisticsFile : public ::testing::Test {
@@ -59,7 +61,11 @@ TEST_F(StatisticsFile, OldVersionIsConverted) {
     std::string longLine = "0" + std::string(120, '9');
     write(statsPath(), "[Version]\nVersion=0200\n[Scores]\n012 Player\nname=x\n" + longLine + "\n");
     write(folder + "DATA/CFG.DAT", "[Preference]\nCards_Animate=S\nConfirmQuit=S\n");
+    ASSERT_EQ(::chmod(statsPath().c_str(), 0664), 0);
     EXPECT_TRUE(fnUpgradeStatisticsFile());
+    struct stat info;
+    ASSERT_EQ(::stat(statsPath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0664u) << "the converted file keeps the permissions";
     EXPECT_EQ(read(statsPath()), "[Version]\nVersion=0300\n\n[Scores]\n" +
                                      fnFitWidth("012 Player", 89) + " x\nname=x\n" + longLine +
                                      " x\n");

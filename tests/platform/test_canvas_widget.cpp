@@ -1,6 +1,8 @@
 #include "platform/canvas_widget.h"
 #include "platform/input_filter.h"
 
+#include "test_application.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -34,12 +36,7 @@ protected:
 
 class CanvasWidgetTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "platform_tests";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { app = new platform_test::ApplicationScope; }
     static void TearDownTestSuite() {
         delete app;
         app = nullptr;
@@ -56,7 +53,7 @@ protected:
     }
     void TearDown() override { platform::setInputFilterMode(InputFilterMode::Normal); }
 
-    static inline QApplication* app = nullptr;
+    static inline platform_test::ApplicationScope* app = nullptr;
     Bitmap source{40, 30};
     RecordingCanvas canvas;
 };

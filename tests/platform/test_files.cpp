@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 using platform_test::TempFolder;
 
 TEST(Files, ProgramDirSeamAndRealFolder) {
@@ -77,4 +79,34 @@ TEST(Files, ResolveCaseInsensitive) {
     EXPECT_EQ(platform::resolveCaseInsensitive(dir + "Images", "b001.bmp"),
               dir + "Images/B001.bmp");
     EXPECT_EQ(platform::resolveCaseInsensitive(dir, "IMAGES/none.bmp"), dir + "Images/none.bmp");
+}
+
+TEST(Files, AWriteReplacesWhatAKilledWriteLeftAndKeepsThePermissions) {
+    TempFolder folder;
+    const std::string file = folder.file("CFG.DAT");
+    ASSERT_TRUE(platform::writeFileAtomically(file, "old"));
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    // What a write killed before its rename leaves: its temporary file, half written.
+    ASSERT_TRUE(platform::writeFileAtomically(file + ".tmp", "ha"));
+    ASSERT_EQ(::chmod((file + ".tmp").c_str(), 0400), 0);
+    ASSERT_TRUE(platform::writeFileAtomically(file, "new"));
+    EXPECT_EQ(QDir(QString::fromStdString(folder.path())).entryList(QDir::Files),
+              QStringList{"CFG.DAT"});
+    std::string read;
+    ASSERT_TRUE(platform::readFile(file, read));
+    EXPECT_EQ(read, "new");
+    struct stat info;
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST(Files, ReadFileRefusesAFileLargerThanAllowed) {
+    TempFolder folder;
+    const std::string file = folder.file("big");
+    ASSERT_TRUE(platform::writeFileAtomically(file, std::string(70000, 'x')));
+    std::string read = "kept";
+    EXPECT_FALSE(platform::readFile(file, read, 69999));
+    EXPECT_EQ(read, "kept");
+    ASSERT_TRUE(platform::readFile(file, read, 70000));
+    EXPECT_EQ(read.size(), 70000u);
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using platform::IniFile;
 
@@ -149,6 +150,15 @@ TEST_F(IniFileTest, RewriteKeepsLayoutAndPlacesNewKeys) {
     EXPECT_EQ(ini.readSection("c"), std::vector<std::string>{"w"});
 }
 
+TEST_F(IniFileTest, SectionAndKeyListsNameEachOnceInFileOrder) {
+    put(path, "[B]\nk=1\nK=2\nj=3\n[a]\nx=1\n[b]\nJ=4\ni=5\n[A]\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.readSections(), (std::vector<std::string>{"B", "a"}));
+    EXPECT_EQ(ini.readSection("b"), (std::vector<std::string>{"k", "j", "i"}));
+    ASSERT_TRUE(ini.deleteKey("B", "j"));
+    EXPECT_EQ(contentsOf(path), "[B]\nk=1\nK=2\n[a]\nx=1\n[b]\ni=5\n[A]\n");
+}
+
 TEST_F(IniFileTest, WritesLeaveNoTemporaryFiles) {
     IniFile ini(path);
     for (int i = 0; i < 5; ++i)
@@ -166,8 +176,14 @@ TEST_F(IniFileTest, FailedWriteIsReported) {
 }
 
 TEST_F(IniFileTest, WriteIntoReadOnlyFolderIsReported) {
+    // A folder that is a plain file refuses the write for every user, root too.
+    put(folder.file("DATA"), "a plain file");
+    IniFile underAFile(folder.file("DATA/CFG.DAT"));
+    EXPECT_FALSE(underAFile.writeString("S", "K", "new"));
+    EXPECT_EQ(underAFile.readString("S", "K", "none"), "none");
+    EXPECT_EQ(contentsOf(folder.file("DATA")), "a plain file");
     if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
+        return; // root writes into read-only folders
     put(path, "[S]\nK=old\n");
     ::chmod(folder.path().c_str(), 0555);
     IniFile ini(path);

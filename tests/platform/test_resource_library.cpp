@@ -1,6 +1,7 @@
 #include "platform/resource_library.h"
 
-#include <QApplication>
+#include "test_application.h"
+
 #include <QFile>
 #include <QImage>
 
@@ -16,15 +17,6 @@
 namespace {
 
 const std::string kProgramDir = QUILLBEE_PROGRAM_DIR;
-
-void ensureApplication() {
-    if (QCoreApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "platform_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
 
 struct CardSizeCase {
     std::string letter;
@@ -125,7 +117,12 @@ const std::vector<std::string> kCursorNames = {
 
 class ResourceLibraryTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
+    static void SetUpTestSuite() { app = new platform_test::ApplicationScope; }
+    static void TearDownTestSuite() {
+        delete app;
+        app = nullptr;
+    }
+    static inline platform_test::ApplicationScope* app = nullptr;
     void SetUp() override {
         ASSERT_TRUE(platform::loadResourceLibrary(kProgramDir + "VEL.RGF"))
             << "the build did not leave " << kProgramDir << "VEL.RGF";
@@ -244,7 +241,7 @@ TEST_F(ResourceLibraryTest, ListsItsNames) {
 }
 
 TEST(ResourceLibraryLoading, FreedOrMissingLibraryGivesNothingAndADamagedOneIsRefused) {
-    ensureApplication();
+    platform_test::ApplicationScope app;
     platform::freeResourceLibrary();
     EXPECT_FALSE(platform::resourceLibraryLoaded());
     EXPECT_TRUE(platform::loadResourceImage("CB001H").isNull());
@@ -262,7 +259,7 @@ TEST(ResourceLibraryLoading, FreedOrMissingLibraryGivesNothingAndADamagedOneIsRe
 }
 
 TEST(ProgramPictureFiles, BacksAndBackgroundsAreWindowsBitmapsOfTheirSize) {
-    ensureApplication();
+    platform_test::ApplicationScope app;
     const std::vector<ExpectedPicture> backs = {
         {"DB001", 71, 96}, {"DB003", 71, 96}, {"DB011", 71, 96}, {"DB014", 71, 96},
         {"DB019", 71, 96}, {"DM011", 59, 80}, {"DL011", 25, 32}};

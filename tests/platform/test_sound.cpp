@@ -3,13 +3,14 @@
 #include "platform/files.h"
 
 #include "temp_folder.h"
+#include "test_application.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 using namespace platform;
@@ -56,6 +57,17 @@ TEST(WaveDuration, ReadsTheHeaderAndRefusesDamage) {
         EXPECT_EQ(waveDurationMs(bad), -1);
 }
 
+TEST(WaveDuration, TheHeaderMustAgreeWithItselfAndTheSoundLastAtMostAMinute) {
+    EXPECT_EQ(waveDurationMs(waveFile(100, 6000)), 60000);
+    EXPECT_EQ(waveDurationMs(waveFile(100, 6001)), -1);
+    EXPECT_EQ(waveDurationMs(waveFile(8000, 400, /*byteRate*/ 1)), -1);
+    EXPECT_EQ(waveDurationMs(waveFile(8000, 400, /*byteRate*/ 32000)), -1);
+    // A block of four bytes with a byte rate to match, for a mono 16-bit sound.
+    EXPECT_EQ(waveDurationMs(waveFile(8000, 400, 32000).replace(32, 1, "\x04")), -1);
+    std::string stereo = waveFile(8000, 400, 32000).replace(22, 1, "\x02");
+    EXPECT_EQ(waveDurationMs(stereo.replace(32, 1, "\x04")), 25) << "400 stereo frames at 8 kHz";
+}
+
 TEST(SoundFile, FoundWithoutRegardToCaseAndWithWavAdded) {
     platform_test::TempFolder dir;
     QDir(QString::fromStdString(dir.path())).mkpath("Sounds");
@@ -91,16 +103,13 @@ TEST(SoundPlaying, MissingDamagedAndRealFilesReturn) {
     platform_test::TempFolder dir;
     ASSERT_TRUE(writeFileAtomically(dir.file("short.wav"), waveFile(8000, 400)));
     ASSERT_TRUE(writeFileAtomically(dir.file("bad.wav"), "RIFF....WAVE"));
-    static int argc = 1;
-    static char name[] = "platform_tests";
-    static char* argv[] = {name, nullptr};
-    auto* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    auto app = std::make_unique<platform_test::ApplicationScope>();
     playSound(dir.file("missing"), SoundMode::PlayAndWait);
     playSound(dir.file("bad.wav"), SoundMode::PlayAndWait);
     playSound(dir.file("short"), SoundMode::PlayAndWait);
     playSound(dir.file("short"), SoundMode::Loop);
     playSound(dir.file("short.wav"), SoundMode::Play);
     stopSound();
-    delete app; // ends the voice with the application
+    app.reset(); // ends the voice with the application
     SUCCEED();
 }

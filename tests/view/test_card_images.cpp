@@ -47,6 +47,8 @@ TEST_F(CardImages, SizeLettersAndFallback) {
 TEST_F(CardImages, ImageFileNamesAndFatalStops) {
     EXPECT_EQ(imageFilePath("B012"), folder + "Images/B012.bmp");
     EXPECT_EQ(imageFilePath("/tmp/my.bmp"), "/tmp/my.bmp") << "a name with a folder stands";
+    EXPECT_EQ(imageFilePath("C:\\pictures\\my.bmp"), "C:\\pictures\\my.bmp")
+        << "a folder written the Windows way counts too";
     writeImage("B012", 4, 4, clBlue);
     QDir(QString::fromStdString(folder)).rename("Images", "IMAGES");
     EXPECT_EQ(imageFilePath("b012"), folder + "IMAGES/B012.bmp") << "found without regard to case";

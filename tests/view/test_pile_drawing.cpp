@@ -46,9 +46,25 @@ protected:
         setScreenSize(0, 0);
         TableTest::TearDown();
     }
-    void placeStock(int x, int y) {
-        MainGame->SpecialPileX[0] = MainGame->SpecialPileXCopy[0] = static_cast<int16>(x);
-        MainGame->SpecialPileY[0] = MainGame->SpecialPileYCopy[0] = static_cast<int16>(y);
+    void placeStock(int x, int y) { placeSpecialPile(0, x, y); }
+    void placeSpecialPile(int i, int x, int y) {
+        MainGame->SpecialPileX[i] = MainGame->SpecialPileXCopy[i] = static_cast<int16>(x);
+        MainGame->SpecialPileY[i] = MainGame->SpecialPileYCopy[i] = static_cast<int16>(y);
+    }
+    // Tableau pile 1 alone, fanned downwards from (50, 40), 20 pixels per face-up card.
+    void fanFirstPile(const std::string& pile) {
+        GameRules[281] = 1;
+        GameRules[3] = 1;
+        MainGame->VertStepFaceUp = 20;
+        TableauX[0] = 50;
+        TableauY[0] = 40;
+        TableauPiles[0] = pile;
+    }
+    static std::string cardsFrom(int first, int count) {
+        std::string pile;
+        for (int card = first; card < first + count; ++card)
+            pile += fnIntToDigits(card, 3);
+        return pile;
     }
 };
 
@@ -135,6 +151,65 @@ TEST_F(PileDrawing, EmptiedPileOfAStyleWithoutEraseShowsItsMarker) {
         TableauPiles[0] = "";
         fnErasePileRemainder("", "001", 50, "Fila1", TableBuffer);
         EXPECT_EQ(TableBuffer.pixel(60, 60), clYellow) << "style " << style;
+    }
+}
+
+TEST_F(PileDrawing, EmptiedStockOrWasteShowsItsMarkerAtItsBase) {
+    PileMarkerBitmaps[pm008].setSize(CardWidth, CardHeight);
+    PileMarkerBitmaps[pm008].fillRect(PileMarkerBitmaps[pm008].rect(), clYellow);
+    PileMarkerBitmaps[pmWaste].setSize(CardWidth, CardHeight);
+    PileMarkerBitmaps[pmWaste].fillRect(PileMarkerBitmaps[pmWaste].rect(), clYellow);
+    GameRules[6] = 1;
+    GameRules[7] = 1; // the waste's marker is "_WASTE"
+    placeStock(100, 100);
+    placeSpecialPile(1, 250, 100);
+    for (int i : {0, 1}) {
+        const std::string name = i == 0 ? "Mazzo" : "Mazzo_Vis";
+        SCOPED_TRACE(name);
+        const int x = i == 0 ? 100 : 250;
+        SpecialPiles[0] = SpecialPiles[1] = "";
+        SpecialPiles[static_cast<size_t>(i)] = cardsFrom(1, 20);
+        TableBuffer.fillRect(TableBuffer.rect(), kTable);
+        fnDrawTable(TableBuffer, false);
+        ASSERT_EQ(MainGame->GetSpecialPileX(i), x - 3);
+
+        SpecialPiles[static_cast<size_t>(i)] = "";
+        fnDrawPileTop(name, 0, TableBuffer);
+        EXPECT_EQ(MainGame->GetSpecialPileX(i), x) << "back to depth 0";
+        EXPECT_EQ(TableBuffer.pixel(x, 100), clYellow) << "the marker at the base position";
+        EXPECT_EQ(TableBuffer.pixel(x + CardWidth - 1, 100 + CardHeight - 1), clYellow);
+        EXPECT_EQ(TableBuffer.pixel(x - 2, 99), kTable) << "the old top card is wiped";
+    }
+}
+
+TEST_F(PileDrawing, UntidyPileKeepsItsBaseCardWhenItsCornersAreRepaired) {
+    fnSetSetting(Setting::Piles_TT, "Y");
+    const std::int16_t saved = fnGetPileJitter(1, 1, 0);
+    fnSetPileJitter(1, 1, 3); // the second card of pile 1 lies 3 pixels right of the first
+    fanFirstPile(pileOf({1, 2}));
+    fnDrawTable(TableBuffer, false);
+    TableBuffer.setPixel(50, 40, clYellow); // a corner left over by a flight
+
+    fnRestoreTableauCorners(0);
+    fnSetPileJitter(1, 1, saved);
+    EXPECT_EQ(TableBuffer.pixel(50, 40), kTable) << "the base card's corner is repaired";
+    EXPECT_EQ(TableBuffer.pixel(53, 40), kFace) << "and its edge kept";
+}
+
+TEST_F(PileDrawing, GameThreeDrawsItsStockAgainAfterAnErase) {
+    struct Case {
+        const char* game;
+        bool redrawn;
+    };
+    placeStock(300, 100);
+    DragRect = {50, 60, 121, 156};
+    for (Case c : {Case{"0003", true}, {"3", true}, {"0030", false}, {"0033", false}}) {
+        fnSetSetting(Setting::Game, c.game);
+        SpecialPiles[0] = cardsFrom(1, 5);
+        fanFirstPile("001");
+        TableBuffer.fillRect(TableBuffer.rect(), kTable);
+        fnErasePileRemainder("001", "001002", 50, "Fila1", TableBuffer);
+        EXPECT_EQ(TableBuffer.pixel(320, 120), c.redrawn ? kBack : kTable) << c.game;
     }
 }
 

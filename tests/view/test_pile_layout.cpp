@@ -158,6 +158,35 @@ TEST_F(PileLayout, StockFourWithoutStockOrWasteRulePlacesOnlyTheStockRow) {
     EXPECT_EQ(MainGame->SpecialPileX[1], TableauX[1]);
 }
 
+TEST_F(PileLayout, StockFourPlacesOnlyItsThreeCombinations) {
+    struct Case {
+        int stockRule, wasteRule;
+        bool stockPlaced;
+        int wastePile; // the tableau pile the waste lies over, -1 none
+    };
+    for (Case c : {Case{1, 1, true, 1},
+                   {0, 1, false, 0},
+                   {1, 0, true, -1},
+                   {0, 0, false, -1},
+                   {1, 2, false, -1},
+                   {1, -1, false, -1},
+                   {2, 1, false, -1}}) {
+        GameRules[7] = static_cast<int16>(c.stockRule);
+        GameRules[8] = static_cast<int16>(c.wasteRule);
+        layout({.stock = "1004", .stocks = 2, .tableau = "2001", .piles = 7});
+        SCOPED_TRACE(testing::Message() << "rules 7 and 8: " << c.stockRule << ", " << c.wasteRule);
+        EXPECT_EQ(!isAbsent(MainGame->SpecialPileX[0]), c.stockPlaced);
+        if (c.stockPlaced) {
+            EXPECT_EQ(MainGame->SpecialPileX[0], TableauX[0]);
+        }
+        if (c.wastePile < 0) {
+            EXPECT_TRUE(isAbsent(MainGame->SpecialPileX[1]));
+        } else {
+            EXPECT_EQ(MainGame->SpecialPileX[1], TableauX[static_cast<size_t>(c.wastePile)]);
+        }
+    }
+}
+
 TEST_F(PileLayout, FoundationsOverTheLastTableauPiles) {
     layout({.foundations = "1007", .foundationCount = 4, .tableau = "2001", .piles = 7});
     for (int i = 0; i < 4; ++i)

@@ -12,7 +12,9 @@
 #include "view/card_flight.h"
 #include "view/card_images.h"
 #include "view/card_metrics.h"
+#include "view/pile_drawing.h"
 #include "view/pile_geometry.h"
+#include "view/pile_layout.h"
 #include "view/shared_bitmaps.h"
 #include "view/table_refresh.h"
 #include "view/table_setup.h"
@@ -21,8 +23,10 @@
 #include "platform/files.h"
 #include "platform/resource_library.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace demo {
 
@@ -113,7 +117,7 @@ bool setUpDemoTable(const DemoOptions& options, std::string& error) {
     fnSetSetting(Setting::Card, "001");
     fnSetSetting(Setting::Back_Card, options.cardSize == "B" ? "019" : "011");
     fnSetSetting(Setting::Background_def, "N");
-    fnSetSetting(Setting::Background_bmp, "324");
+    fnSetSetting(Setting::Background_bmp, options.background);
     fnSetSetting(Setting::Cards_Shadowed, "Y");
     fnSetSetting(Setting::Piles_TT, "N");
     fnSetSetting(Setting::Game, "0201");
@@ -135,10 +139,54 @@ void drawLiftedCard() {
     const int card = MainGame->TopCardOfPile(name);
     if (card <= 0)
         return;
-    const int x = fnGetCardLeft(name, last, 0, false) - ShadowOffset + 2;
-    const int y = fnGetCardTop(name, last, 0, false) - ShadowOffset + 2;
+    const int left = fnGetCardLeft(name, last, 0, false);
+    const int top = fnGetCardTop(name, last, 0, false);
+
+    // As a drag does: the card leaves the table buffer (the pile erased where it lay and its
+    // new top drawn), while the pile list keeps it.
+    std::string& pile = TableauPiles[static_cast<size_t>(last)];
+    const std::string whole = pile;
+    pile.resize(pile.size() - 3);
+    fnSetDragRect(left, top, left + CardWidth, top + CardHeight);
+    fnErasePileRemainder(pile, whole, tableauXAt(last), name, TableBuffer);
+    fnDrawPileTop(name, last, TableBuffer);
+    pile = whole;
+
+    const int x = left - ShadowOffset + 2;
+    const int y = top - ShadowOffset + 2;
     fnDrawShadowBitmaps(TableBuffer, {x, y, x + CardWidth, y + CardHeight});
     fnDrawCard(card, x, y, TableBuffer, false);
+}
+
+void dealFannedColumns() {
+    // Two decks in the order K of hearts, clubs, diamonds, spades, then the queens and so on:
+    // colours alternate, and a club lies next to a spade of the same rank. Column j gets
+    // j face-down cards under ten face-up ones.
+    std::vector<int> order;
+    for (int deck = 0; deck < 2; ++deck)
+        for (int rank = 13; rank >= 1; --rank)
+            for (int suit : {0, 2, 1, 3})
+                order.push_back(deck * 52 + suit * 13 + rank);
+    const int columns = std::min(tableauCount(), 7); // 91 cards of the 104
+    size_t next = 0;
+    std::vector<std::string> runs;
+    for (int j = 0; j < columns; ++j) {
+        std::string run;
+        for (int k = 0; k < 10; ++k) {
+            fnSetCardFace(order[next], "1");
+            run += fnIntToDigits(order[next++], 3);
+        }
+        runs.push_back(run);
+    }
+    for (int j = 0; j < columns; ++j) {
+        std::string pile;
+        for (int k = 0; k < j; ++k) {
+            fnSetCardFace(order[next], "0");
+            pile += fnIntToDigits(order[next++], 3);
+        }
+        TableauPiles[static_cast<size_t>(j)] = pile + runs[static_cast<size_t>(j)];
+    }
+    fnRedrawTable();
 }
 
 } // namespace demo

@@ -13,13 +13,18 @@ struct DemoOptions {
     int screenWidth = 1280;
     int screenHeight = 800;
     std::string dealNumber = "1234567890123";
+    std::string background = "324"; // a background picture's number
 };
 
 // Sets everything up and deals; false with a message when a file is missing.
 bool setUpDemoTable(const DemoOptions& options, std::string& error);
 
-// Draws a lifted card with its shadow over the top card of the last tableau pile, so that a
-// picture of the table shows the shadows too.
+// Lifts the top card of the last tableau pile as a drag does and draws it with its shadow just
+// above its place, so that a picture of the table shows a drag too.
 void drawLiftedCard();
+
+// Replaces the tableau by long fanned columns of face-down and face-up cards of every suit and
+// draws the table again, so that a picture shows what a covered card shows of itself.
+void dealFannedColumns();
 
 } // namespace demo

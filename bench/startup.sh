@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Start-up benchmark: starts build/Quillbee/quillbee under a private X server (Xvfb, 1280x1024)
+# a number of times and prints the median time from the start to the main window being mapped,
+# and the median resident memory once the game is dealt.
+#   bench/startup.sh [RUNS]   (default 15)
+# The program runs from a scratch copy of the program folder, so the player's settings stay
+# as they are. Installs Xvfb and the X utilities when missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-15}
+
+need=()
+command -v Xvfb >/dev/null || need+=(xvfb)
+command -v xev >/dev/null || need+=(x11-utils)
+command -v python3 >/dev/null || need+=(python3)
+if [ ${#need[@]} -gt 0 ]; then
+    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get install -y -q "${need[@]}" >/dev/null ||
+        { $sudo apt-get update -q >/dev/null; $sudo apt-get install -y -q "${need[@]}" >/dev/null; }
+fi
+[ -x build/Quillbee/quillbee ] || scripts/setup.sh
+
+scratch=$(mktemp -d)
+# A display number that no other X server holds.
+number=$(( 100 + RANDOM % 400 ))
+while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$(( number + 1 )); done
+display=:$number
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
+ready=0
+for _ in $(seq 50); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && { ready=1; break; }; sleep 0.1; done
+[ $ready -eq 1 ] || { echo "Xvfb did not start on $display" >&2; exit 1; }
+
+# The program finds its files beside its own file, so the program itself is copied.
+cp build/Quillbee/quillbee "$scratch/"
+for entry in GAMES.DAT VEL.RGF Images SOUNDS veltrano.hlp; do
+    ln -s "$PWD/build/Quillbee/$entry" "$scratch/$entry"
+done
+
+DISPLAY=$display python3 - "$scratch/quillbee" "$runs" <<'EOF'
+import os, re, signal, statistics, subprocess, sys, time
+
+program, runs = sys.argv[1], int(sys.argv[2])
+SPLASH = (393, 309)
+
+def window_size(window):
+    out = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    w = re.search(r"Width: (\d+)", out)
+    h = re.search(r"Height: (\d+)", out)
+    return (int(w.group(1)), int(h.group(1))) if w and h else None
+
+def window_name(window):
+    out = subprocess.run(["xprop", "-id", window, "WM_NAME"], capture_output=True,
+                         text=True).stdout
+    m = re.search(r'= "(.*)"', out)
+    return m.group(1) if m else ""
+
+def resident_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+def one_run():
+    watch = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
+                             stdout=subprocess.PIPE, text=True, bufsize=1)
+    time.sleep(0.3)  # xev has selected its events
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    start = time.monotonic()
+    app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+    mapped = None
+    window = None
+    try:
+        for line in watch.stdout:
+            m = re.match(r"MapNotify event.*", line)
+            if not m:
+                continue
+            now = time.monotonic()
+            details = next(watch.stdout)
+            w = re.search(r"window (0x[0-9a-f]+)", details)
+            if w and window_size(w.group(1)) != SPLASH:
+                mapped, window = now - start, w.group(1)
+                break
+        if window is None:
+            raise RuntimeError("the main window was never mapped")
+        # The game is dealt once the title carries the deal number.
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and "]  [" not in window_name(window):
+            time.sleep(0.05)
+        dealt = "]  [" in window_name(window)
+        time.sleep(0.5)
+        memory = resident_kib(app.pid)
+    finally:
+        app.send_signal(signal.SIGTERM)
+        app.wait()
+        watch.kill()
+        watch.wait()
+    return mapped, memory, dealt
+
+one_run()  # the first start writes the settings; the measured starts read them
+results = [one_run() for _ in range(runs)]
+times = [r[0] * 1000 for r in results if r[0] is not None]
+memory = [r[1] / 1024 for r in results]
+print(f"runs: {len(results)}")
+print(f"start to main window mapped: median {statistics.median(times):.1f} ms "
+      f"(min {min(times):.1f}, max {max(times):.1f})")
+print(f"resident memory once dealt: median {statistics.median(memory):.1f} MiB "
+      f"(min {min(memory):.1f}, max {max(memory):.1f})")
+if not all(r[2] for r in results):
+    print("note: the title never showed a deal number; memory was read 10 s after the start")
+EOF

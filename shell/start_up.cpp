@@ -1,0 +1,70 @@
+#include "shell/start_up.h"
+
+#include "engine/main_game.h"
+#include "engine/shared_objects.h"
+#include "shell/help.h"
+#include "shell/main_window.h"
+#include "shell/splash_form.h"
+#include "shell/window_placement.h"
+#include "view/sound_effects.h"
+
+#include "platform/dialogs.h"
+#include "platform/resource_library.h"
+#include "platform/screen_cursor.h"
+
+#include <QApplication>
+
+#include <memory>
+
+void fnCreateMainGame() {
+    MainGame = std::make_unique<TMainGame>();
+    MainGame->CreateLists();
+    MainGame->CollectionEdition = 0;
+    fnCreateSharedObjects();
+}
+
+void fnFreeMainGame() {
+    if (MainGame)
+        MainGame->FreeLists();
+    MainGame.reset();
+    fnFreeSharedObjects();
+}
+
+int runProgram() {
+    platform::setScreenCursor(platform::crHourGlass);
+    fnCreateMainGame();
+
+    auto splash = std::make_unique<TfrmSplashForm>();
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+    // The splash window stays on top; the boxes of start-up must show above it.
+    platform::setMessageBoxesOnTop(true);
+
+    fnLoadSoundSwitches();
+    auto window = std::make_unique<TfrmMain>();
+    fnLoadWindowPlacement(*window);
+    splash->repaint();
+    splash->hide();
+    splash.reset();
+    platform::setMessageBoxesOnTop(false);
+    platform::setScreenCursor(platform::crDefault);
+
+    window->show();
+    // Without a window manager nobody else would activate the window, and the first
+    // activation starts the game.
+    window->activateWindow();
+    const int code = QApplication::exec();
+
+    closeHelpWindow();
+    window.reset();
+    fnFreeMainGame();
+    platform::freeResourceLibrary();
+    return code;
+}
+
+int fnProgramMain(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return runProgram();
+}

@@ -1,0 +1,161 @@
+#include "engine/autoplay_score.h"
+
+#include "engine/game_rules.h"
+#include "engine/main_window_hooks.h"
+#include "engine/pile_store.h"
+#include "engine/settings_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Score : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameRules.fill(0);
+        fnResetSettingsRecord();
+        fnBuildCardTable();
+        fnAppendEmptyPileLines();
+        MainWindowHooks hooks;
+        hooks.setScoreLabel = [this](const std::string& text) { labels.push_back(text); };
+        setMainWindowHooks(hooks);
+    }
+    void TearDown() override { setMainWindowHooks({}); }
+
+    static std::string cards(int count, int first = 1) {
+        std::string pile;
+        for (int n = 0; n < count; ++n)
+            pile += fnIntToDigits(first + n, 3);
+        return pile;
+    }
+
+    std::vector<std::string> labels;
+};
+
+} // namespace
+
+TEST_F(Score, WonTestByGameKind) {
+    struct Case {
+        const char* what;
+        int kind;
+        std::vector<std::string> tableau;
+        std::string stock;
+        bool won;
+    };
+    const Case cases[] = {
+        {"default: nothing left but the foundations", 0, {"", ""}, "", true},
+        {"default: a tableau card", 0, {"", "005"}, "", false},
+        {"default: a stock card", 0, {"", ""}, "007", false},
+        {"9: every pile holds a card", 9, {"001", "002"}, "", true},
+        {"9: one pile empty", 9, {"001", ""}, "", false},
+        {"21: four cards on pile 1", 21, {"001002003004", "005"}, "", true},
+        {"22: five cards on pile 1", 22, {"001002003004005", ""}, "", false},
+        {"27: one card each", 27, {"001", "030"}, "", true},
+        {"27: two on one", 27, {"001002", "030"}, "", false},
+        {"31: one ace each", 31, {"001", "027"}, "", true},
+        {"31: a two", 31, {"001", "028"}, "", false},
+        {"32: never", 32, {"", ""}, "", false},
+        {"4: only empty slots", 4, {"000000", ""}, "", true},
+        {"4: a card in a slot row", 4, {"000005", ""}, "", false},
+    };
+    GameRules[281] = 2;
+    for (const Case& c : cases) {
+        GameRules[44] = static_cast<std::int16_t>(c.kind);
+        fnClearAllPiles();
+        TableauPiles[0] = c.tableau[0];
+        TableauPiles[1] = c.tableau[1];
+        SpecialPiles[0] = c.stock;
+        SpecialPiles[2] = "040041"; // the second waste never counts
+        FoundationPiles[0] = "013";
+        EXPECT_EQ(fnIsGameWon(), c.won) << c.what;
+    }
+
+    GameRules[282] = 1; // a reserve card keeps the default kind from winning
+    GameRules[44] = 0;
+    fnClearAllPiles();
+    ReservePiles[0] = "009";
+    EXPECT_FALSE(fnIsGameWon());
+
+    for (int kind : {34, 35, 36, 37, 39}) { // won by the target score
+        GameRules[44] = static_cast<std::int16_t>(kind);
+        GameRules[43] = 28;
+        fnSetSetting(Setting::Score, "27");
+        EXPECT_FALSE(fnIsGameWon()) << kind;
+        fnSetSetting(Setting::Score, "28");
+        EXPECT_TRUE(fnIsGameWon()) << kind;
+    }
+}
+
+TEST_F(Score, ScoreByGameKindIsShownAndStored) {
+    struct Case {
+        const char* what;
+        int kind;
+        std::string scoringMode;
+        std::vector<std::string> tableau;
+        int secondWaste;
+        int onFoundations;
+        int score;
+    };
+    const Case cases[] = {
+        {"standard: 10 cards up", 0, "01", {}, 0, 10, -2},
+        {"standard: the second waste counts too", 5, "01", {}, 4, 10, 18},
+        {"another scoring mode", 0, "02", {}, 4, 10, 0},
+        {"34: piles 1 and 2 in order", 34, "01", {"001", "015", "004"}, 0, 0, -32},
+        {"34: a gap stops the count", 34, "01", {"001", "", "003"}, 0, 0, -42},
+        {"35: 10 per second-waste card", 35, "01", {}, 3, 0, -22},
+        {"37: 20 per pair", 37, "01", {}, 6, 0, 8},
+        {"39: 15 per pair", 39, "01", {}, 5, 0, -22},
+        {"32", 32, "01", {}, 6, 10, 0},
+        {"36", 36, "01", {}, 6, 10, 0},
+        {"38", 38, "01", {}, 6, 10, 0},
+    };
+    GameRules[284] = 52;
+    GameRules[280] = 2;
+    GameRules[281] = 3;
+    for (const Case& c : cases) {
+        GameRules[44] = static_cast<std::int16_t>(c.kind);
+        fnSetSetting(Setting::ScoringMode, c.scoringMode);
+        fnClearAllPiles();
+        for (size_t i = 0; i < c.tableau.size(); ++i)
+            TableauPiles[i] = c.tableau[i];
+        SpecialPiles[2] = cards(c.secondWaste, 60);
+        FoundationPiles[0] = cards(c.onFoundations / 2, 1);
+        FoundationPiles[1] = cards(c.onFoundations - c.onFoundations / 2, 14);
+        FoundationPiles[2] = cards(5, 27); // beyond the game's two foundations
+        labels.clear();
+        fnCalcScore();
+        EXPECT_EQ(fnGetSetting(Setting::Score), std::to_string(c.score)) << c.what;
+        EXPECT_EQ(labels, std::vector<std::string>{std::to_string(c.score)}) << c.what;
+    }
+
+    GameRules[44] = 0; // bonus and penalty units
+    GameRules[41] = 3;
+    GameRules[287] = 1;
+    fnSetSetting(Setting::ScoringMode, "01");
+    fnClearAllPiles();
+    fnCalcScore();
+    EXPECT_EQ(fnGetSetting(Setting::Score), "-42");
+
+    GameRules[44] = 9; // keeps no score at all
+    fnSetSetting(Setting::Score, "7");
+    labels.clear();
+    fnCalcScore();
+    fnAddScore(1);
+    EXPECT_EQ(fnGetSetting(Setting::Score), "7");
+    EXPECT_TRUE(labels.empty());
+}
+
+TEST_F(Score, AddScoreCountsFivePerUnitUnderStandardScoring) {
+    fnSetSetting(Setting::Score, "-52");
+    fnSetSetting(Setting::ScoringMode, "01");
+    fnAddScore(1);
+    fnAddScore(2);
+    EXPECT_EQ(fnGetSetting(Setting::Score), "-37");
+    fnSetSetting(Setting::ScoringMode, "02");
+    fnAddScore(1);
+    EXPECT_EQ(fnGetSetting(Setting::Score), "-37");
+    EXPECT_EQ(labels, (std::vector<std::string>{"-47", "-37", "-37"}));
+}

@@ -1,0 +1,109 @@
+// The executor's drawing against a fresh drawing of the same piles, on the demonstration table
+// with the program's own pictures.
+
+#include "engine/move_executor.h"
+
+#include "engine/main_game.h"
+#include "engine/pile_store.h"
+#include "engine/settings_record.h"
+#include "tools/table_snapshot/demo_table.h"
+#include "view/card_flight.h"
+#include "view/card_metrics.h"
+#include "view/pile_drawing.h"
+#include "view/pile_geometry.h"
+#include "view/shared_bitmaps.h"
+#include "view/table_release.h"
+
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/resource_library.h"
+#include "platform/sound.h"
+#include "platform/ticks.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+class ExecutorDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        demo::DemoOptions options;
+        options.programFolder = QUILLBEE_PROGRAM_DIR;
+        options.workFolder = work.path().toStdString();
+        options.screenWidth = 800;
+        options.screenHeight = 600;
+        std::string error;
+        ASSERT_TRUE(demo::setUpDemoTable(options, error)) << error;
+        platform::setTickSource([this] { return now; });
+        platform::setSleepHook([this](int ms) { now += static_cast<std::uint32_t>(ms); });
+        platform::setSoundRecorder([](const platform::SoundCall&) {});
+        fnSetSetting(Setting::Cards_Animate, "N");
+        fnSetSetting(Setting::Speed_Move_Card, "0");
+    }
+    void TearDown() override {
+        platform::setTickSource(nullptr);
+        platform::setSleepHook(nullptr);
+        platform::setSoundRecorder(nullptr);
+        platform::freeResourceLibrary();
+        platform::setProgramDir("");
+        platform::setScreenSize(0, 0);
+    }
+
+    // The table buffer as a fresh drawing of the current piles shows it; the buffer is left
+    // as it was.
+    static QImage freshDrawing() {
+        const QImage current = TableBuffer.image().copy();
+        TableBuffer.draw(0, 0, BackgroundCache);
+        fnDrawTable(TableBuffer, false);
+        const QImage fresh = TableBuffer.image().copy();
+        TableBuffer.assign(current);
+        return fresh;
+    }
+
+    // What the press does before a drag: the image of the card or of the run from it, and the
+    // source pile drawn without them.
+    static void pickUp(int card, const std::string& pile, int pileIndex, int above) {
+        const int left = fnGetCardLeft(pile, pileIndex, above, false);
+        const int top = fnGetCardTop(pile, pileIndex, above, false);
+        DragHeight = above == 0 ? CardHeight : fnGetPileBottom(pile) - top;
+        DragBitmap.setSize(CardWidth, platform::screenSize().height);
+        MainGame->DragCard = static_cast<int16>(card);
+        fnSetDragRect(left, top, left + CardWidth, top + DragHeight);
+        fnBuildDragImage();
+        LastDragPos = {left, top};
+        const std::string piles = dumpPiles();
+        fnLiftCards(card, above == 0);
+        EXPECT_EQ(dumpPiles(), piles) << "a lift leaves the piles as they were";
+        MainGame->DragCard = 0;
+    }
+
+    QTemporaryDir work;
+    std::uint32_t now = 0;
+};
+
+} // namespace
+
+TEST_F(ExecutorDrawing, ARunAndACardLandAsAFreshDrawingShowsThem) {
+    // Two face-up cards from the stock onto the last pile, so that it ends in a run of three.
+    std::string& last = TableauPiles[6];
+    for (int n = 0; n < 2; ++n) {
+        const int card = topCardOf(SpecialPiles[0]);
+        SpecialPiles[0].resize(SpecialPiles[0].size() - 3);
+        last += fnIntToDigits(card, 3);
+        fnSetCardFace(card, "1");
+    }
+    TableBuffer.assign(freshDrawing());
+    const int runCard = groupAt(last, 19);
+
+    pickUp(runCard, "Fila7", 6, 2);
+    ASSERT_TRUE(fnPlaceCard(runCard, "Fila2"));
+    EXPECT_EQ(groupCount(TableauPiles[1]), 5);
+    EXPECT_TRUE(TableBuffer.image() == freshDrawing()) << "after the run";
+
+    const int card = topCardOf(TableauPiles[0]);
+    pickUp(card, "Fila1", 0, 0);
+    ASSERT_TRUE(fnPlaceCard(card, "Dest1"));
+    EXPECT_TRUE(TableBuffer.image() == freshDrawing()) << "after the card";
+}

@@ -1,0 +1,150 @@
+#include "shell/start_up.h"
+
+#include "program_fixture.h"
+
+#include "engine/main_game.h"
+#include "engine/shared_state.h"
+#include "shell/main_window.h"
+
+#include "platform/resource_library.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include <regex>
+
+namespace {
+
+class StartUpTest : public ProgramFixture {
+protected:
+    void TearDown() override {
+        fnFreeMainGame();
+        platform::freeResourceLibrary();
+        ProgramFixture::TearDown();
+    }
+
+    // Starts the program, runs inspect once the first activation has dealt the game, then
+    // closes the window as the player would; the program's exit code. Every window title
+    // shown meanwhile goes to titles.
+    int runStarted(const std::function<void(TfrmMain&)>& inspect) {
+        QTimer poll;
+        int polls = 0;
+        titles.clear();
+        TfrmMain* watched = nullptr;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!frmMain)
+                return;
+            if (watched != frmMain) {
+                watched = frmMain;
+                QObject::connect(
+                    frmMain, &QWidget::windowTitleChanged,
+                    [this](const QString& title) { titles.push_back(title.toStdString()); });
+            }
+            const bool started =
+                fnGetGameFlag(kFlagFirstActivation) == 0 && fnGetGameFlag(kFlagGameInProgress) != 0;
+            if (!started && ++polls < 1000)
+                return;
+            poll.stop();
+            EXPECT_TRUE(started) << "the first activation never dealt the game";
+            inspect(*frmMain);
+            frmMain->close();
+        });
+        poll.start(5);
+        return runProgram();
+    }
+
+    std::vector<std::string> titles;
+};
+
+const std::regex kDealtTitle(R"(Quillbee \[Put-Them-In-Order \(3x3 square\)\]  \[[0-9]{13}\])");
+
+TEST_F(StartUpTest, AFirstStartWritesTheDefaultsAndTheNextStartReadsThemBack) {
+    EXPECT_EQ(runStarted([](TfrmMain&) {}), 0);
+    ASSERT_GE(titles.size(), 2u);
+    EXPECT_EQ(titles[0], "Quillbee [Put-Them-In-Order (3x3 square)]");
+    EXPECT_TRUE(std::regex_match(titles.back(), kDealtTitle)) << titles.back();
+    EXPECT_TRUE(boxes.empty());
+    // The loader stores "Player 1"; the game switch then stores the player it was given, who
+    // is nobody in this edition.
+    EXPECT_EQ(readSetting("Preference", "UserDefault"), "");
+    EXPECT_EQ(readSetting("Users", "User001"), "Player 1");
+    EXPECT_EQ(readSetting("Users", "User003"), "Player 3");
+    EXPECT_EQ(readSetting("Parameters", "Run_Exe"), "1");
+    EXPECT_EQ(readSetting("Preference", "AutoPlay"), "Y");
+    EXPECT_EQ(readSetting("Preference", "MainWindowState_Maximized"), "Y");
+    EXPECT_EQ(readSetting("Preference", "MainWindowState_Left"), "<none>");
+
+    writeSetting("Preference", "AutoPlay", "N");
+    bool autoplay = true;
+    EXPECT_EQ(runStarted([&](TfrmMain& window) { autoplay = window.mnuAutoPlay->isChecked(); }), 0);
+    EXPECT_FALSE(autoplay);
+    EXPECT_EQ(readSetting("Parameters", "Run_Exe"), "2");
+    EXPECT_EQ(readSetting("Preference", "AutoPlay"), "N");
+}
+
+TEST_F(StartUpTest, TheCloseWritesTheNormalPlacementAndTheAutoplaySwitch) {
+    writeSetting("Preference", "MainWindowState_Maximized", "N");
+    writeSetting("Preference", "MainWindowState_Left", "60");
+    writeSetting("Preference", "MainWindowState_Top", "40");
+    writeSetting("Preference", "MainWindowState_Width", "900");
+    writeSetting("Preference", "MainWindowState_Height", "700");
+    EXPECT_EQ(runStarted([](TfrmMain& window) {
+                  EXPECT_FALSE(window.isMaximized());
+                  // Game 87 has no autoplay, so its item is disabled: the switch itself.
+                  ASSERT_TRUE(window.mnuAutoPlay->isChecked());
+                  window.mnuAutoPlayClick();
+                  EXPECT_FALSE(window.mnuAutoPlay->isChecked());
+              }),
+              0);
+    EXPECT_EQ(readSetting("Preference", "MainWindowState_Maximized"), "N");
+    EXPECT_EQ(readSetting("Preference", "MainWindowState_Left"), "60");
+    EXPECT_EQ(readSetting("Preference", "MainWindowState_Top"), "40");
+    EXPECT_EQ(readSetting("Preference", "MainWindowState_Width"), "900");
+    EXPECT_EQ(readSetting("Preference", "MainWindowState_Height"), "700");
+    EXPECT_EQ(readSetting("Preference", "AutoPlay"), "N");
+}
+
+TEST_F(StartUpTest, AMissingEssentialFileStopsWithItsRealPathAndWritesNothing) {
+    struct Case {
+        const char* file;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"VEL.RGF", "Can't find/load " + folder + "VEL.RGF"},
+        {"GAMES.DAT", "Cannot find file:\n" + folder + "GAMES.DAT" +
+                          "\nCopy the file into the directory that above is specified\n"
+                          "or reinstall the program."},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(QString::fromStdString(folder + c.file));
+        boxes.clear();
+        bool onTop = false;
+        answer = [&](const platform::MessageBoxRequest&) {
+            onTop = platform::messageBoxesOnTop();
+            return platform::IdOk;
+        };
+        int code = 0;
+        try {
+            runProgram();
+        } catch (const FatalStop& stop) {
+            code = stop.code;
+        }
+        EXPECT_EQ(code, 1) << c.file;
+        EXPECT_EQ(boxes, std::vector<std::string>{c.box});
+        EXPECT_TRUE(onTop) << "the box must show above the splash window";
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(folder + "DATA"))) << c.file;
+        EXPECT_EQ(frmMain, nullptr);
+        fnFreeMainGame();
+        platform::freeResourceLibrary();
+        linkFromProgram(c.file);
+    }
+}
+
+TEST_F(StartUpTest, AnUnwritableSettingsFileIsReportedOnceAndTheProgramStillRuns) {
+    makeDataUnwritable();
+    EXPECT_EQ(runStarted([](TfrmMain& window) { window.mnuAutoPlayClick(); }), 0);
+    EXPECT_TRUE(std::regex_match(titles.back(), kDealtTitle)) << titles.back();
+    EXPECT_EQ(boxes, std::vector<std::string>{"Unable to write to " + settingsPath()});
+}
+
+} // namespace
