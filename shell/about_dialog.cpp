@@ -9,9 +9,9 @@
 #include "view/table_window.h"
 
 #include "platform/qt_text.h"
+#include "platform/screen_cursor.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 
 namespace {
 
@@ -33,6 +33,7 @@ std::string withoutTrailingSlash(std::string address) {
 TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner) {
     setWindowTitle(platform::toQString(fnExpandPlaceholders("About [Program]")));
     setFixedSize(450, 259);
+    setHelpContext(this, 2005);
     useDialogFont(this);
     makePicturePanel(this, QRect(8, 8, 115, 158), "ABOUT_LOGO");
     lblVersion = makeLabel(this, fnExpandPlaceholders(kVersionLine), 133, 10, 309);
@@ -143,8 +144,8 @@ void TfrmAbout::FormClose() {
 }
 
 void showAboutDialog(QWidget* owner) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    platform::HourglassCursor hourglass;
     TfrmAbout about(owner);
-    QGuiApplication::restoreOverrideCursor();
+    hourglass.restore();
     showModal(about);
 }

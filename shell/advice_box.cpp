@@ -1,9 +1,8 @@
 #include "shell/advice_box.h"
 
-#include "engine/settings_record.h"
+#include "engine/settings_file.h"
 #include "view/table_window.h"
 
-#include "platform/ini_file.h"
 #include "platform/qt_text.h"
 
 #include <algorithm>
@@ -51,7 +50,7 @@ void TfrmMsgAdvice::FormClose() {
 }
 
 void fnShowAdviceOnce(const std::string& text, const std::string& key, int page) {
-    const platform::IniFile settings(settingsFilePath());
+    SettingsFile settings;
     if (settings.readString("Show_Messages", key, "Y") == "N")
         return;
     TfrmMsgAdvice box(mainForm());
@@ -62,5 +61,5 @@ void fnShowAdviceOnce(const std::string& text, const std::string& key, int page)
     box.Notebook1->setCurrentIndex(std::clamp(page, 0, box.Notebook1->count() - 1));
     showModal(box);
     if (box.chkNotDisplay->isChecked())
-        writeSettingsKey("Show_Messages", key, "N");
+        settings.writeString("Show_Messages", key, "N");
 }

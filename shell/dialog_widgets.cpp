@@ -1,10 +1,9 @@
 #include "shell/dialog_widgets.h"
 
-#include "engine/settings_record.h"
-#include "engine/utilities.h"
 #include "shell/edition_texts.h"
+#include "shell/help.h"
+#include "shell/main_window.h"
 
-#include "platform/ini_file.h"
 #include "platform/qt_text.h"
 #include "platform/resource_library.h"
 
@@ -12,7 +11,7 @@
 #include <QBitmap>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QMainWindow>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -96,6 +95,30 @@ void expandTitlePlaceholders(QWidget* window) {
         platform::toQString(fnExpandPlaceholders(platform::fromQString(window->windowTitle()))));
 }
 
+namespace {
+
+class HelpContextFilter : public QObject {
+public:
+    HelpContextFilter(QObject* dialog, int topic) : QObject(dialog), topic_(topic) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+            return false;
+        fnHelpCommand(HelpCommand::Context, topic_);
+        return true;
+    }
+
+private:
+    int topic_;
+};
+
+} // namespace
+
+void setHelpContext(QDialog* dialog, int topic) {
+    dialog->installEventFilter(new HelpContextFilter(dialog, topic));
+}
+
 void useDialogFont(QWidget* dialog) {
     QFont small = QApplication::font();
     small.setPointSize(8);
@@ -115,18 +138,7 @@ int showModal(QDialog& dialog) {
 }
 
 QWidget* mainForm() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-void writeSettingsKey(const std::string& section, const std::string& key,
-                      const std::string& value) {
-    platform::IniFile settings(settingsFilePath());
-    if (!settings.writeString(section, key, value))
-        fnShowInfo("Unable to write to " + settings.path());
+    return frmMain && frmMain->isVisible() ? frmMain : nullptr;
 }
 
 std::string withoutScheme(const std::string& address) {

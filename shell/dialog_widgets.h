@@ -40,6 +40,9 @@ std::string labelText(const QLabel* label);
 void expandPlaceholdersOf(QLabel* label);
 void expandTitlePlaceholders(QWidget* window);
 
+// F1 in the dialog opens the help topic.
+void setHelpContext(QDialog* dialog, int topic);
+
 // The dialogs' small font, which their fixed layouts are made for.
 void useDialogFont(QWidget* dialog);
 

@@ -1,12 +1,13 @@
 #include "shell/news_dialog.h"
 
+#include "engine/settings_file.h"
 #include "engine/utilities.h"
 #include "shell/edition_texts.h"
 #include "view/table_window.h"
 
 #include "platform/qt_text.h"
+#include "platform/screen_cursor.h"
 
-#include <QGuiApplication>
 #include <QUrl>
 
 namespace {
@@ -27,6 +28,7 @@ std::string withoutTrailingBlanks(std::string text) {
 TfrmNews::TfrmNews(QWidget* owner) : QDialog(owner) {
     setWindowTitle("Newsletter");
     setFixedSize(403, 111);
+    setHelpContext(this, 4017);
     useDialogFont(this);
     imgNewsletter = newsletterPanel(this);
     lblDesc1 = makeLabel(this,
@@ -68,6 +70,7 @@ void TfrmNews::btnCancelClick() {
 TfrmNews2::TfrmNews2(QWidget* owner) : QDialog(owner) {
     setWindowTitle("Newsletter");
     setFixedSize(424, 158);
+    setHelpContext(this, 4017);
     useDialogFont(this);
     imgNewsletter = newsletterPanel(this);
     makeLabel(this, "Please send an E-Mail containing your E-Mail address at", 90, 8, 326);
@@ -127,7 +130,7 @@ void TfrmNews2::btnOKClick() {
         return;
     }
     // Signed up: the newsletter is not offered at start any more.
-    writeSettingsKey("Preference", "News_Question", "N");
+    SettingsFile().writeString("Preference", "News_Question", "N");
     accept();
 }
 
@@ -140,10 +143,10 @@ void TfrmNews2::btnCancelClick() {
 }
 
 bool showNewsletterOffer(QWidget* owner, bool checkBox) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    platform::HourglassCursor hourglass;
     TfrmNews offer(owner);
     offer.chkNotDisplay->setVisible(checkBox);
-    QGuiApplication::restoreOverrideCursor();
+    hourglass.restore();
     showModal(offer);
     return offer.chkNotDisplay->isChecked();
 }

@@ -4,12 +4,12 @@
 #include "view/table_window.h"
 
 #include "platform/qt_text.h"
-
-#include <QGuiApplication>
+#include "platform/screen_cursor.h"
 
 TfrmUpgrade::TfrmUpgrade(QWidget* owner) : QDialog(owner) {
     setWindowTitle("Upgrade to [Program_sw]");
     setFixedSize(589, 343);
+    setHelpContext(this, 4020);
     useDialogFont(this);
     makePicturePanel(this, QRect(8, 8, 206, 217), "UPGRADE_LOGO");
     auto* table = new QLabel(this);
@@ -72,9 +72,9 @@ void TfrmUpgrade::FormClose() {
 }
 
 void showUpgradeDialog(QWidget* owner) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    platform::HourglassCursor hourglass;
     TfrmUpgrade upgrade(owner);
-    QGuiApplication::restoreOverrideCursor();
+    hourglass.restore();
     showModal(upgrade);
     fnRefreshMain();
 }
