@@ -3,6 +3,7 @@
 
 #include "shell/about_dialog.h"
 #include "shell/advice_box.h"
+#include "shell/help.h"
 #include "shell/news_dialog.h"
 #include "shell/option_not_enabled.h"
 #include "shell/upgrade_dialog.h"
@@ -165,6 +166,23 @@ TEST_F(InformationDialogsTest, AboutBoxOpensWithTheEditionsTextsAndLinks) {
     showAboutDialog(nullptr);
     EXPECT_TRUE(opened);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(InformationDialogsTest, F1OpensTheDialogsHelpTopic) {
+    std::vector<int> topics;
+    setHelpRequestHandler([&](const HelpRequest& request) { topics.push_back(request.topic); });
+    TfrmAbout about(nullptr);
+    TfrmUpgrade upgrade(nullptr);
+    TfrmNews offer(nullptr);
+    TfrmNews2 signUp(nullptr);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&about, &upgrade, &offer, &signUp}) {
+        dialog->show();
+        QWidget* focused = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(focused, Qt::Key_F1);
+        dialog->done(QDialog::Rejected);
+    }
+    setHelpRequestHandler(nullptr);
+    EXPECT_EQ(topics, (std::vector<int>{2005, 4020, 4017, 4017}));
 }
 
 TEST_F(InformationDialogsTest, AboutSoundPlaysOncePerShowingWhenSwitchedOn) {
