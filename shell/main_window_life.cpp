@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QThread>
 
 void TfrmMain::FormCreate() {
     installHooks();
@@ -156,5 +157,8 @@ void TfrmMain::FormClose() {
     resizeAttached_ = false;
     closeHelpWindow();
     // The shared objects and the resource library are freed once the event loop has returned.
-    QCoreApplication::exit(0);
+    // Without a running loop (a window closed by a test) there is nothing to end: an exit
+    // asked for then would end every event loop started afterwards at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
