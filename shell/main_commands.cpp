@@ -3,6 +3,8 @@
 
 #include "shell/main_window.h"
 
+#include "engine/autoplay_score.h"
+#include "engine/click_moves.h"
 #include "engine/clock_text.h"
 #include "engine/game_life.h"
 #include "engine/game_rules.h"
@@ -97,8 +99,11 @@ void TfrmMain::mnuAutoPlayClick() {
     mnuAutoPlay->setChecked(true);
     tbAutoPlay->setChecked(true);
     tbAutoPlay1->setChecked(true);
-    // The automatic moves and gap filling of the autoplay rounds are connected here once the
-    // table's automatic actions exist.
+    // Everything that can go to the foundations goes at once, with gap filling between rounds.
+    fnAutoPlay(false);
+    do
+        fnFillTableauGaps();
+    while (fnAutoPlay(false));
 }
 
 void TfrmMain::tbAutoPlayClick() {
@@ -168,7 +173,7 @@ void TfrmMain::mnuSeeChampionsClick() {
 }
 
 void TfrmMain::mnuCompletaClick() {
-    // The finishing round of autoplay is connected here once autoplay exists.
+    fnAutoPlay(true);
 }
 
 // ---- The clock and the table's mouse --------------------------------------------------------
@@ -216,6 +221,7 @@ void TfrmMain::imgSfondoMouseUp(const platform::MouseInput& input) {
 
 void TfrmMain::imgSfondoDblClick(const platform::MouseInput& input) {
     (void)input;
+    fnDoubleClickMove(true, true);
 }
 
 // ---- Toolbar, title and dialogs -------------------------------------------------------------
