@@ -22,4 +22,6 @@ inline constexpr const char* kCollectionSite = "http://www.veltrano.example";
 // The maker's mailboxes.
 inline constexpr const char* kNewsletterMail = "newsletter@pellucor.example";
 inline constexpr const char* kSupportMail = "support@pellucor.example";
+inline constexpr const char* kInfoMail = "info@pellucor.example";
+inline constexpr const char* kSalesMail = "sales@pellucor.example";
 } // namespace weblinks
