@@ -158,9 +158,10 @@ TEST_F(InformationDialogsTest, AboutBoxOpensWithTheEditionsTextsAndLinks) {
         for (LinkLabel* link :
              {about->lblWeb, about->lblSupport, about->lblMail, about->lblMailMark})
             click(link);
-        EXPECT_EQ(outside.opened,
-                  (Strings{"http://www.pellucor.example", "mailto:support@pellucor.example",
-                           "mailto:info@pellucor.example", "mailto:sales@pellucor.example"}));
+        EXPECT_EQ(
+            outside.opened,
+            (Strings{"http://www.quillbee-games.example", "mailto:support@quillbee-games.example",
+                     "mailto:info@quillbee-games.example", "mailto:sales@quillbee-games.example"}));
         about->btnOK->click();
     });
     showAboutDialog(nullptr);
@@ -272,10 +273,10 @@ TEST_F(InformationDialogsTest, NewsletterOfferOpensTheSignUpWithThePicture) {
             ASSERT_NE(signUp, nullptr);
             signUpShown = true;
             EXPECT_FALSE(offer->isVisible());
-            EXPECT_EQ(labelText(signUp->lblEmail), "newsletter@pellucor.example");
+            EXPECT_EQ(labelText(signUp->lblEmail), "newsletter@quillbee-games.example");
             EXPECT_FALSE(signUp->imgNewsletter->pixmap().isNull());
             click(signUp->lblWWW);
-            EXPECT_EQ(outside.opened, Strings{"http://www.pellucor.example/"});
+            EXPECT_EQ(outside.opened, Strings{"http://www.quillbee-games.example/"});
             signUp->btnCancel->click();
         });
         offer->btnSend->click();
@@ -302,10 +303,10 @@ TEST_F(InformationDialogsTest, SignUpMailCarriesTheTypedTextSafelyInItsSubject) 
     const Case cases[] = {
         {"ab", nullptr},
         {"   ab   ", nullptr},
-        {"a b", "mailto:newsletter@pellucor.example?subject=News%20%28a%20b%29"},
-        {"abc   ", "mailto:newsletter@pellucor.example?subject=News%20%28abc%29"},
+        {"a b", "mailto:newsletter@quillbee-games.example?subject=News%20%28a%20b%29"},
+        {"abc   ", "mailto:newsletter@quillbee-games.example?subject=News%20%28abc%29"},
         {"x&cc=e@y.example&body=hi\r\nBcc: z@y.example",
-         "mailto:newsletter@pellucor.example?subject=News%20%28x%26cc%3De%40y.example%26body%"
+         "mailto:newsletter@quillbee-games.example?subject=News%20%28x%26cc%3De%40y.example%26body%"
          "3Dhi%0D%0ABcc%3A%20z%40y.example%29"},
     };
     int processed = 0;
@@ -346,7 +347,7 @@ TEST_F(InformationDialogsTest, AFailedMailOpenNamesTheAddressAndKeepsTheDialog) 
     signUp.edtWhere->setText("a site");
     signUp.btnOKClick();
     ASSERT_EQ(outside.boxes.size(), 1u);
-    EXPECT_NE(outside.boxes[0].find("newsletter@pellucor.example"), std::string::npos);
+    EXPECT_NE(outside.boxes[0].find("newsletter@quillbee-games.example"), std::string::npos);
     EXPECT_TRUE(signUp.isVisible());
     EXPECT_EQ(setting("Preference", "News_Question"), "(none)");
     signUp.btnCancel->click();

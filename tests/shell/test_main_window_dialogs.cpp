@@ -65,7 +65,7 @@ TEST_F(MainWindowDialogsTest, MenuItemsOpenTheirDialogs) {
              clickLink(about->lblSupport);
              about->btnOK->click();
          },
-         {"mailto:support@pellucor.example"}},
+         {"mailto:support@quillbee-games.example"}},
         {w.mnuUpgrade,
          "Upgrade to Veltrano 2000",
          [](QWidget* d) {
