@@ -13,10 +13,14 @@
 #include "engine/settings_record.h"
 #include "engine/shared_state.h"
 #include "engine/text_utils.h"
+#include "shell/about_dialog.h"
 #include "shell/customize_dialog.h"
 #include "shell/edition_texts.h"
 #include "shell/help.h"
+#include "shell/news_dialog.h"
 #include "shell/open_game_dialog.h"
+#include "shell/option_not_enabled.h"
+#include "shell/upgrade_dialog.h"
 #include "view/card_flight.h"
 #include "view/card_images.h"
 #include "view/card_metrics.h"
@@ -80,8 +84,7 @@ void TfrmMain::mnuHoldAndExitClick() {
 }
 
 void TfrmMain::mnuUndoClick() {
-    // The "Option not enabled" notice belongs to the information dialogs, which this build
-    // does not have yet.
+    fnShowOptionNotEnabled();
 }
 
 void TfrmMain::tbUndoClick() {
@@ -89,7 +92,7 @@ void TfrmMain::tbUndoClick() {
 }
 
 void TfrmMain::mnuRedoClick() {
-    // As Undo: the "Option not enabled" notice.
+    fnShowOptionNotEnabled();
 }
 
 void TfrmMain::tbRedoClick() {
@@ -134,8 +137,7 @@ void TfrmMain::mnuPopChangebackgroundClick() {
 }
 
 void TfrmMain::mnuUpgradeClick() {
-    // The upgrade dialog belongs to the information dialogs, which this build does not have.
-    repaint();
+    showUpgradeDialog(this);
 }
 
 void TfrmMain::mnuRulesClick() {
@@ -157,11 +159,11 @@ void TfrmMain::Usinghelp1Click() {
 }
 
 void TfrmMain::mnuNewsClick() {
-    // The newsletter offer belongs to the information dialogs, which this build does not have.
+    showNewsletterOffer(this, false);
 }
 
 void TfrmMain::mnuAboutClick() {
-    // The about box belongs to the information dialogs, which this build does not have.
+    showAboutDialog(this);
 }
 
 void TfrmMain::mnuVeltranoHomePageClick() {

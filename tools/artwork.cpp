@@ -4,6 +4,7 @@
 #include "tools/card_backs.h"
 #include "tools/card_faces.h"
 #include "tools/cursors.h"
+#include "tools/dialog_pictures.h"
 #include "tools/interface_pictures.h"
 #include "tools/selection_options_pictures.h"
 #include "tools/sound_effects.h"
@@ -43,7 +44,8 @@ std::vector<NamedImage> resourceBitmaps() {
                 {"3D_BORDER_" + letter + std::to_string(part), drawStackEdge(part, size)});
         }
     }
-    for (auto* group : {&toolbarGlyphs, &treeIcons, &ratingPictures, &gamePreviews}) {
+    for (auto* group :
+         {&toolbarGlyphs, &treeIcons, &ratingPictures, &gamePreviews, &dialogPictures}) {
         for (NamedImage& picture : (*group)()) {
             bitmaps.push_back(std::move(picture));
         }

@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         folder = dir_.path().toStdString() + "/";
-        for (const char* entry : {"GAMES.DAT", "VEL.RGF", "SOUNDS", "veltrano.hlp"})
+        for (const char* entry : {"GAMES.DAT", "VEL.RGF", "SOUNDS", "veltrano.hlp", "Banrix.dll"})
             linkFromProgram(entry);
         // The pictures are copied: the start-up tidies old files out of this folder.
         const QDir pictures(QStringLiteral(QUILLBEE_PROGRAM_DIR "Images"));
