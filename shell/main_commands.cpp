@@ -25,7 +25,9 @@
 #include "view/card_images.h"
 #include "view/card_metrics.h"
 #include "view/sound_effects.h"
+#include "view/table_press.h"
 #include "view/table_refresh.h"
+#include "view/table_release.h"
 #include "view/table_setup.h"
 
 #include "platform/dialogs.h"
@@ -195,9 +197,7 @@ void TfrmMain::Timer1Timer() {
 }
 
 void TfrmMain::imgSfondoMouseDown(const platform::MouseInput& input) {
-    // The table's press handling (lifting, click moves, stock and selections) is connected
-    // here once it exists; see also imgSfondoMouseUp and imgSfondoDblClick.
-    (void)input;
+    fnTableMouseDown(input.button, input.control, input.x, input.y);
 }
 
 void TfrmMain::imgSfondoMouseMove(const platform::MouseInput& input) {
@@ -223,13 +223,20 @@ void TfrmMain::imgSfondoMouseMove(const platform::MouseInput& input) {
 }
 
 void TfrmMain::imgSfondoMouseUp(const platform::MouseInput& input) {
+    // The back and forward buttons play no part on the table.
+    if (input.button == platform::MouseButton::None)
+        return;
     platform::setScreenCursor(settingNumber(Setting::Cursor, 10));
-    (void)input;
+    fnTableMouseUp();
 }
 
 void TfrmMain::imgSfondoDblClick(const platform::MouseInput& input) {
-    (void)input;
-    fnDoubleClickMove(true, true);
+    // The double click comes in place of the second press, so the press runs after the
+    // double-click move with the same event: the swallow flag that the move sets takes this
+    // press, never the player's next click, and a fast second click on the stock still deals.
+    if (input.button == platform::MouseButton::Left)
+        fnDoubleClickMove(true, true);
+    imgSfondoMouseDown(input);
 }
 
 // ---- Toolbar, title and dialogs -------------------------------------------------------------

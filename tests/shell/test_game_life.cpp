@@ -304,7 +304,9 @@ TEST_F(GameLifeTest, ADoubleClickMovesTheCardOfTheLastPress) {
     MainGame->PressY = static_cast<int16>(top + 5);
     w.imgSfondoDblClick({platform::MouseButton::Left, left + 5, top + 5});
     EXPECT_TRUE(aceOnTheFoundation());
-    EXPECT_EQ(fnGetGameFlag(kFlagSwallowPress), 1);
+    // The double click stands for the second press: that press takes the swallow flag, so
+    // the player's next click is not lost.
+    EXPECT_EQ(fnGetGameFlag(kFlagSwallowPress), 0);
 }
 
 } // namespace
