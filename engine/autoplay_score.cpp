@@ -1,10 +1,17 @@
 #include "engine/autoplay_score.h"
 
 #include "engine/cards.h"
+#include "engine/click_moves.h"
+#include "engine/drop_rules.h"
+#include "engine/game_life.h"
 #include "engine/game_rules.h"
 #include "engine/main_window_hooks.h"
 #include "engine/pile_store.h"
 #include "engine/settings_record.h"
+#include "engine/shared_state.h"
+#include "view/pile_geometry.h"
+
+#include "platform/dialogs.h"
 
 #include <string>
 
@@ -137,4 +144,117 @@ void fnAddScore(std::int8_t units) {
     if (standardScoring())
         score += 5 * units;
     showAndStore(score);
+}
+
+namespace {
+
+bool autoplayOn() {
+    return mainAutoplayChecked() && mainAutoplayEnabled();
+}
+
+bool stopRequested() {
+    return fnGetGameFlag(kFlagStopAutoplay) != 0;
+}
+
+// Offers one card to the foundations as autoplay's own move.
+bool playToFoundation(int card) {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    fnGetCardRect(card, left, top, right, bottom);
+    return fnFindAndMoveCard(card, left, top, right, bottom, true, false, false, true, true);
+}
+
+// One pass over count piles; playPile(i) offers pile i's top card and says whether it moved.
+// The pass ends once the game has ended, and with stopAfterFirst after the first move.
+template <typename PlayPile>
+bool playPass(int count, PlayPile playPile, bool& idle, bool& stopped, bool stopAfterFirst) {
+    bool moved = false;
+    for (int i = 0; i < count; ++i) {
+        const bool played = playPile(i);
+        if (played) {
+            moved = true;
+            idle = false;
+        }
+        if (stopRequested()) {
+            stopped = true;
+            break;
+        }
+        if (played && stopAfterFirst)
+            break;
+    }
+    return moved;
+}
+
+} // namespace
+
+bool fnAutoPlay(bool finish) {
+    if (!autoplayOn() || !fnGetGameFlag(kFlagGameInProgress))
+        return false;
+    if (finish) {
+        const int answer = platform::messageBox(
+            {kFinishQuestion, "", platform::MessageIcon::Question, platform::MbOkCancel});
+        if (answer == platform::IdCancel)
+            return false;
+    }
+    const bool stopAfterFirst = GameRules[282] > 0;
+    fnSetGameFlag(kFlagStopAutoplay, 0);
+    bool result = false;
+    for (;;) {
+        bool idle = true, stopped = false;
+        while (!stopped && fnAutoPlayReserves(idle, stopped, false)) {
+        }
+        if (stopped)
+            break;
+        fnAutoPlayWaste(idle, stopped);
+        if (stopped)
+            break;
+        fnAutoPlayTableau(idle, stopped, stopAfterFirst);
+        if (stopped || idle)
+            break;
+        result = true;
+    }
+    if (fnGetGameFlag(kFlagGameWon))
+        fnEndGame();
+    fnSetGameFlag(kFlagStopAutoplay, 0);
+    return result;
+}
+
+bool fnAutoPlayReserves(bool& idle, bool& stopped, bool stopAfterFirst) {
+    return playPass(
+        reserveCount(),
+        [](int i) {
+            const int card = topCardOf(lineOf(ReservePiles, i));
+            return card > 0 && playToFoundation(card);
+        },
+        idle, stopped, stopAfterFirst);
+}
+
+bool fnAutoPlayWaste(bool& idle, bool& stopped) {
+    bool moved = false;
+    const int card = topCardOf(lineOf(SpecialPiles, 1));
+    if (card > 0 && GameRules[17] != 2 && playToFoundation(card)) {
+        moved = true;
+        idle = false;
+    }
+    if (stopRequested())
+        stopped = true;
+    return moved;
+}
+
+bool fnAutoPlayTableau(bool& idle, bool& stopped, bool stopAfterFirst) {
+    stopped = false;
+    return playPass(
+        tableauCount(),
+        [](int i) {
+            const int card = topCardOf(lineOf(TableauPiles, i));
+            if (card < 1)
+                return false;
+            if (fnGetSetting(Setting::Automatic_FaceUp) != "N" && GameRules[40] == 1 &&
+                fnIsCardFaceDown(card)) {
+                int left = 0, top = 0, right = 0, bottom = 0;
+                fnGetCardRect(card, left, top, right, bottom);
+                fnTurnCardFaceUp(card, left, top, i);
+            }
+            return playToFoundation(card);
+        },
+        idle, stopped, stopAfterFirst);
 }

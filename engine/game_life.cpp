@@ -1,5 +1,7 @@
 #include "engine/game_life.h"
 
+#include "engine/autoplay_score.h"
+#include "engine/click_moves.h"
 #include "engine/clock_text.h"
 #include "engine/deal_engine.h"
 #include "engine/deal_number.h"
@@ -45,6 +47,8 @@ namespace {
 // The 200 ms before the winning animation count as animation time: the animation filter
 // swallows input and a close is deferred as during the animation.
 constexpr int kPauseBeforeAnimationMs = 200;
+// The pause before the first autoplay round of a deal, in which the player sees the deal.
+constexpr int kPauseBeforeAutoplayMs = 800;
 
 void restoreNormalInput() {
     platform::setInputFilterMode(platform::InputFilterMode::Normal);
@@ -105,7 +109,14 @@ bool fnNewGame(bool newDeal, bool animateDeal, int dealMode, bool keepTable) {
         fnSetGameFlag(kFlagClockRunning, 1);
         fnRefreshClock();
     }
-    // The first autoplay round of a deal is connected here once automatic play exists.
+    if (mainAutoplayChecked() && mainAutoplayEnabled()) {
+        fnBusyDelay(kPauseBeforeAutoplayMs);
+        bool moved = fnAutoPlay(false);
+        while (moved) {
+            fnFillTableauGaps();
+            moved = fnAutoPlay(false);
+        }
+    }
     cursor.restore();
     mainEnableCommand(MainCommand::Pause, true);
     mainEnableCommand(MainCommand::QuitGame, true);

@@ -10,3 +10,10 @@ bool fnRectsTouch(int aLeft, int aTop, int aRight, int aBottom, int bLeft, int b
 // as above; 0 when they do not touch.
 int fnRectOverlapArea(int aLeft, int aTop, int aRight, int aBottom, int bLeft, int bTop, int bRight,
                       int bBottom);
+
+// The same two tests with A's height sampled every step pixels; a step no higher than B's
+// height never misses a B that lies between two samples.
+bool rectsTouchSampled(int aLeft, int aTop, int aRight, int aBottom, int bLeft, int bTop,
+                       int bRight, int bBottom, int step);
+int rectOverlapAreaSampled(int aLeft, int aTop, int aRight, int aBottom, int bLeft, int bTop,
+                           int bRight, int bBottom, int step);

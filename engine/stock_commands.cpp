@@ -1,6 +1,7 @@
 #include "engine/stock_commands.h"
 
 #include "engine/cards.h"
+#include "engine/click_moves.h"
 #include "engine/game_life.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
@@ -347,8 +348,8 @@ void removeSelection(PlaceCardState& state) {
     }
     if (GameRules[44] == 25 || GameRules[44] == 26)
         state.exposed = true;
-    // TODO: game kind 33 fills the tableau gaps here (fnFillTableauGaps) once the gap filling
-    // exists.
+    if (GameRules[44] == 33)
+        fnFillTableauGaps();
     updateWonFlag();
     state.moved = true;
 }

@@ -3,6 +3,7 @@
 #include "platform/qt_text.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -19,6 +20,11 @@ std::function<int(const MessageBoxRequest&)>& boxHandler() {
 
 std::function<void(unsigned)>& beepHandler() {
     static std::function<void(unsigned)> handler;
+    return handler;
+}
+
+std::function<void(QDialog&)>& dialogHandler() {
+    static std::function<void(QDialog&)> handler;
     return handler;
 }
 
@@ -115,12 +121,29 @@ void messageBeep(unsigned type) {
         QApplication::beep();
 }
 
+int execDialog(QDialog& dialog) {
+    if (!dialogHandler())
+        return dialog.exec();
+    // A copy: the handler may run dialogs of its own or change the seam.
+    const std::function<void(QDialog&)> handler = dialogHandler();
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    handler(dialog);
+    if (dialog.isVisible())
+        dialog.reject();
+    return dialog.result();
+}
+
 void setMessageBoxHandler(std::function<int(const MessageBoxRequest&)> handler) {
     boxHandler() = std::move(handler);
 }
 
 void setBeepHandler(std::function<void(unsigned)> handler) {
     beepHandler() = std::move(handler);
+}
+
+void setModalDialogHandler(std::function<void(QDialog&)> handler) {
+    dialogHandler() = std::move(handler);
 }
 
 } // namespace platform

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+class QDialog;
+
 namespace platform {
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
@@ -30,8 +32,14 @@ bool messageBoxesOnTop();
 // The system's message beep of the given type.
 void messageBeep(unsigned type);
 
+// Shows a dialog modally until it closes and returns its result.
+int execDialog(QDialog& dialog);
+
 // Test seams: while set, boxes and beeps go to these instead of the screen and speaker.
 void setMessageBoxHandler(std::function<int(const MessageBoxRequest&)> handler);
 void setBeepHandler(std::function<void(unsigned)> handler);
+// While set, a dialog run by execDialog is shown without a modal loop of its own and handed to
+// the handler, which answers it through its controls; one still open afterwards is rejected.
+void setModalDialogHandler(std::function<void(QDialog&)> handler);
 
 } // namespace platform

@@ -15,11 +15,13 @@ bool fnOpenURL(const std::string& kind, const std::string& target);
 // The addresses behind the web and mail commands, one table for the whole shell.
 namespace weblinks {
 // The maker's web site root.
-inline constexpr const char* kMakerSite = "http://www.pellucor.example/";
+inline constexpr const char* kMakerSite = "http://www.quillbee-games.example/";
 // The free edition's site and the collection's site, without a trailing "/".
 inline constexpr const char* kFreeEditionSite = "http://www.quillbee.example";
 inline constexpr const char* kCollectionSite = "http://www.veltrano.example";
 // The maker's mailboxes.
-inline constexpr const char* kNewsletterMail = "newsletter@pellucor.example";
-inline constexpr const char* kSupportMail = "support@pellucor.example";
+inline constexpr const char* kNewsletterMail = "newsletter@quillbee-games.example";
+inline constexpr const char* kSupportMail = "support@quillbee-games.example";
+inline constexpr const char* kInfoMail = "info@quillbee-games.example";
+inline constexpr const char* kSalesMail = "sales@quillbee-games.example";
 } // namespace weblinks

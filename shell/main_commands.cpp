@@ -3,6 +3,8 @@
 
 #include "shell/main_window.h"
 
+#include "engine/autoplay_score.h"
+#include "engine/click_moves.h"
 #include "engine/clock_text.h"
 #include "engine/game_life.h"
 #include "engine/game_rules.h"
@@ -11,21 +13,35 @@
 #include "engine/settings_record.h"
 #include "engine/shared_state.h"
 #include "engine/text_utils.h"
+#include "shell/about_dialog.h"
+#include "shell/customize_dialog.h"
 #include "shell/edition_texts.h"
 #include "shell/help.h"
+#include "shell/news_dialog.h"
+#include "shell/open_game_dialog.h"
+#include "shell/option_not_enabled.h"
+#include "shell/upgrade_dialog.h"
 #include "view/card_flight.h"
 #include "view/card_images.h"
 #include "view/card_metrics.h"
 #include "view/sound_effects.h"
+#include "view/table_press.h"
 #include "view/table_refresh.h"
+#include "view/table_release.h"
 #include "view/table_setup.h"
 
+#include "platform/dialogs.h"
+#include "platform/qt_text.h"
 #include "platform/screen_cursor.h"
 #include "platform/time_format.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
 
 namespace {
 
@@ -68,8 +84,7 @@ void TfrmMain::mnuHoldAndExitClick() {
 }
 
 void TfrmMain::mnuUndoClick() {
-    // The "Option not enabled" notice belongs to the information dialogs, which this build
-    // does not have yet.
+    fnShowOptionNotEnabled();
 }
 
 void TfrmMain::tbUndoClick() {
@@ -77,7 +92,7 @@ void TfrmMain::tbUndoClick() {
 }
 
 void TfrmMain::mnuRedoClick() {
-    // As Undo: the "Option not enabled" notice.
+    fnShowOptionNotEnabled();
 }
 
 void TfrmMain::tbRedoClick() {
@@ -94,8 +109,11 @@ void TfrmMain::mnuAutoPlayClick() {
     mnuAutoPlay->setChecked(true);
     tbAutoPlay->setChecked(true);
     tbAutoPlay1->setChecked(true);
-    // The automatic moves and gap filling of the autoplay rounds are connected here once the
-    // table's automatic actions exist.
+    // Everything that can go to the foundations goes at once, with gap filling between rounds.
+    fnAutoPlay(false);
+    do
+        fnFillTableauGaps();
+    while (fnAutoPlay(false));
 }
 
 void TfrmMain::tbAutoPlayClick() {
@@ -119,8 +137,7 @@ void TfrmMain::mnuPopChangebackgroundClick() {
 }
 
 void TfrmMain::mnuUpgradeClick() {
-    // The upgrade dialog belongs to the information dialogs, which this build does not have.
-    repaint();
+    showUpgradeDialog(this);
 }
 
 void TfrmMain::mnuRulesClick() {
@@ -142,11 +159,11 @@ void TfrmMain::Usinghelp1Click() {
 }
 
 void TfrmMain::mnuNewsClick() {
-    // The newsletter offer belongs to the information dialogs, which this build does not have.
+    showNewsletterOffer(this, false);
 }
 
 void TfrmMain::mnuAboutClick() {
-    // The about box belongs to the information dialogs, which this build does not have.
+    showAboutDialog(this);
 }
 
 void TfrmMain::mnuVeltranoHomePageClick() {
@@ -166,7 +183,7 @@ void TfrmMain::mnuSeeChampionsClick() {
 }
 
 void TfrmMain::mnuCompletaClick() {
-    // The finishing round of autoplay is connected here once autoplay exists.
+    fnAutoPlay(true);
 }
 
 // ---- The clock and the table's mouse --------------------------------------------------------
@@ -180,9 +197,7 @@ void TfrmMain::Timer1Timer() {
 }
 
 void TfrmMain::imgSfondoMouseDown(const platform::MouseInput& input) {
-    // The table's press handling (lifting, click moves, stock and selections) is connected
-    // here once it exists; see also imgSfondoMouseUp and imgSfondoDblClick.
-    (void)input;
+    fnTableMouseDown(input.button, input.control, input.x, input.y);
 }
 
 void TfrmMain::imgSfondoMouseMove(const platform::MouseInput& input) {
@@ -208,12 +223,20 @@ void TfrmMain::imgSfondoMouseMove(const platform::MouseInput& input) {
 }
 
 void TfrmMain::imgSfondoMouseUp(const platform::MouseInput& input) {
+    // The back and forward buttons play no part on the table.
+    if (input.button == platform::MouseButton::None)
+        return;
     platform::setScreenCursor(settingNumber(Setting::Cursor, 10));
-    (void)input;
+    fnTableMouseUp();
 }
 
 void TfrmMain::imgSfondoDblClick(const platform::MouseInput& input) {
-    (void)input;
+    // The double click comes in place of the second press, so the press runs after the
+    // double-click move with the same event: the swallow flag that the move sets takes this
+    // press, never the player's next click, and a fast second click on the stock still deals.
+    if (input.button == platform::MouseButton::Left)
+        fnDoubleClickMove(true, true);
+    imgSfondoMouseDown(input);
 }
 
 // ---- Toolbar, title and dialogs -------------------------------------------------------------
@@ -250,8 +273,14 @@ void fnUpdateWindowTitle() {
 }
 
 void fnShowCustomize(int page) {
-    // The options dialog is built by its own issue; until it exists the command opens nothing.
+    // The page to open is not used: the dialog opens on its first page.
     (void)page;
+    std::unique_ptr<TfrmCustomize_Freeware> dialog;
+    {
+        platform::HourglassCursor hourglass;
+        dialog = std::make_unique<TfrmCustomize_Freeware>(frmMain);
+    }
+    platform::execDialog(*dialog);
 }
 
 // ---- Command enabling -----------------------------------------------------------------------
@@ -352,14 +381,15 @@ void TfrmMain::mnuNewClick() {
 }
 
 void TfrmMain::mnuOpenClick() {
-    // Until the game selection exists the stored game starts directly, as if it had been
-    // chosen there; with none stored the game commands wait for a choice.
-    const int game = settingNumber(Setting::Game, -1);
-    if (game < 0) {
-        fnEnableGameCommands(false);
+    if (!frmOpenGame)
         return;
-    }
-    fnSwitchGame(game, fnGetSetting(Setting::Game_name), "", false, 2);
+    platform::execDialog(*frmOpenGame);
+    if (!frmOpenGame->Chosen)
+        return;
+    const QTreeWidgetItem* node = frmOpenGame->trvGames->currentItem();
+    fnSwitchGame(nodeCode(node), node ? platform::fromQString(node->text(0)) : std::string(),
+                 platform::fromQString(frmOpenGame->cboPlayers->currentText()), false, 2);
+    frmOpenGame->Chosen = false;
 }
 
 void TfrmMain::mnuShowTimeClick() {

@@ -3,6 +3,7 @@
 #include "engine/main_window_hooks.h"
 #include "engine/settings_record.h"
 #include "engine/shared_state.h"
+#include "shell/ad_image.h"
 #include "shell/form_pictures.h"
 #include "shell/help.h"
 #include "view/table_refresh.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kToolbarTop = 2;
 constexpr int kToolbarHeight = 61;
+constexpr int kAdLeft = 322;
 constexpr int kAdWidth = 468;
 constexpr int kAdHeight = 60;
 constexpr int kScrollBarWidth = 16;
@@ -141,6 +143,7 @@ TfrmMain::TfrmMain() {
     Timer1->setInterval(1000);
     QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
+    AdImage1->Loaded();
     try {
         FormCreate();
     } catch (...) {
@@ -397,9 +400,15 @@ void TfrmMain::createToolbarStrip() {
     pnl_Sep_TimeScore = line(pnlTB, QFrame::VLine, {96, 35, 2, 26});
     pnl_Sep_TimeScore2 = line(pnlTB, QFrame::VLine, {192, 35, 2, 26});
 
-    AdImage1 = new QWidget(pnlTB);
-    AdImage1->resize(kAdWidth, kAdHeight);
-    AdImage1->move(width() - kAdWidth - 12, 0);
+    // The banner as the window's form data has it; it starts once all controls are made.
+    AdImage1 = new TAdImage(pnlTB);
+    AdImage1->SetBounds(kAdLeft, 0, kAdWidth, kAdHeight);
+    AdImage1->AutoLoad = true;
+    AdImage1->SetOptions({});
+    AdImage1->ProgramID = kBannerProgramId;
+    AdImage1->SetBandwidthThrottle(2147483647);
+    AdImage1->SetMinimumAdDisplayTime(0);
+    AdImage1->SetSize(ADS468x60);
 
     Panel1 = line(imgSfondo, QFrame::HLine, {0, 0, 640, kToolbarTop});
     pnlLineaGrigia = filledLine(imgSfondo, QColor(128, 128, 128));

@@ -17,6 +17,7 @@ class QScrollBar;
 class QTimer;
 class QToolButton;
 class SettingsFile;
+class TAdImage;
 
 // The program id of ours that the main window's ad banner carries.
 inline constexpr int kBannerProgramId = 4711;
@@ -147,8 +148,8 @@ public:
     QFrame* pnl_Sep_TimeScore = nullptr;
     QFrame* pnl_Sep_TimeScore2 = nullptr;
     QFrame* pnl_Sep_TimeScore3 = nullptr;
-    // The place of the ad banner on the toolbar strip, kept empty in this build.
-    QWidget* AdImage1 = nullptr;
+    // The ad banner on the toolbar strip.
+    TAdImage* AdImage1 = nullptr;
     QFrame* pnlLineaGrigia = nullptr;
     QFrame* pnlLineaNera = nullptr;
     QWidget* pnlStatusBar = nullptr;
@@ -312,9 +313,6 @@ private:
     // Repaints the window at once, then runs the menu command: every toolbar button does so.
     void runFromButton(void (TfrmMain::*handler)());
     void afterRefusedDeferredClose();
-
-    // The program id that the ad banner carries.
-    int bannerProgramId() const { return kBannerProgramId; }
 
     bool closing_ = false;
     bool resizeAttached_ = true;

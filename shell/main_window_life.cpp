@@ -10,7 +10,9 @@
 #include "engine/shared_state.h"
 #include "engine/statistics_file.h"
 #include "engine/utilities.h"
+#include "shell/ad_image.h"
 #include "shell/help.h"
+#include "shell/news_dialog.h"
 #include "shell/preferences.h"
 #include "shell/window_placement.h"
 #include "view/background_painter.h"
@@ -28,10 +30,11 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QThread>
 
 void TfrmMain::FormCreate() {
     installHooks();
-    if (bannerProgramId() == 0)
+    if (AdImage1->ProgramID == 0)
         fnShowInfo("Note: Pellucor Program ID = 0 !");
     const std::string library = programDir() + "VEL.RGF";
     if (!platform::loadResourceLibrary(library)) {
@@ -82,9 +85,17 @@ void TfrmMain::m_AppActivate() {
         // Cleared first: the dialogs below activate the application again.
         fnSetGameFlag(kFlagFirstActivation, 0);
         fnUpgradeStatisticsFile();
-        // The newsletter offer from the fifth start on belongs to the information dialogs,
-        // which this build does not have yet.
-        const SettingsFile settings;
+        SettingsFile settings;
+        if (fnGetStartCount() >= 5 &&
+            settings.readString("Preference", "News_Question", "Y") != "N") {
+            // The first offer comes without "Don't show this message box again".
+            const bool firstOffer =
+                settings.readString("Preference", "News_First_Display", "Y") == "Y";
+            if (showNewsletterOffer(this, !firstOffer))
+                settings.writeString("Preference", "News_Question", "N");
+            settings.writeString("Preference", "News_First_Display", "N");
+            repaint();
+        }
         if (settings.readString("Preference", "Tips_StartUp", "N") != "N")
             mnuTipsClick();
         mnuOpenClick();
@@ -146,5 +157,8 @@ void TfrmMain::FormClose() {
     resizeAttached_ = false;
     closeHelpWindow();
     // The shared objects and the resource library are freed once the event loop has returned.
-    QCoreApplication::exit(0);
+    // Without a running loop (a window closed by a test) there is nothing to end: an exit
+    // asked for then would end every event loop started afterwards at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }

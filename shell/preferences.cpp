@@ -8,6 +8,7 @@
 #include "engine/settings_record.h"
 #include "engine/shared_state.h"
 #include "engine/utilities.h"
+#include "shell/advice_box.h"
 #include "shell/edition_texts.h"
 #include "shell/help.h"
 #include "shell/main_window.h"
@@ -340,8 +341,14 @@ void fnLoadPreferences(TfrmMain& w) {
     w.SetToolbarLarge(large == "Y", false);
     w.SetToolbarFlat(flat == "Y", false);
 
-    // The advice box about displays of 256 colours or fewer belongs to the information dialogs;
-    // this build has none yet, so nothing is shown.
+    if (fnDisplayColorCount() <= 256)
+        fnShowAdviceOnce(
+            "At this time your video driver supports 256 colors or less. This program takes "
+            "advantage of the 16 bit (65,536 colors) or the 24 bit (16.8 million colors) palettes "
+            "or higher resolutions. \rIf your video driver allows High or True color mode "
+            "settings (16 bit or 24 bit), modify your screen resolution using the Display "
+            "Properties Settings in the Control Panel.",
+            "Screen_Under_256_Colors", 0);
 
     readKeys(settings, kKeysBeforeCard);
     const int defaultCardSet = fnDisplayColorCount() <= 256 ? 3 : 1;

@@ -70,7 +70,7 @@ TfrmSplashForm::TfrmSplashForm()
     imgQuillbee->hide();
 
     QWidget* notice = area(raised, Qt::black, {0, kHeight - kNoticeHeight, kWidth, kNoticeHeight});
-    auto* legal = new QLabel(QStringLiteral("Quillbee, a solitaire card game by Pellucor.\n"
+    auto* legal = new QLabel(QStringLiteral("Quillbee, a solitaire card game.\n"
                                             "Free to play and to share, without any warranty."),
                              notice);
     QFont small = legal->font();

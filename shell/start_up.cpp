@@ -4,6 +4,7 @@
 #include "engine/shared_objects.h"
 #include "shell/help.h"
 #include "shell/main_window.h"
+#include "shell/open_game_dialog.h"
 #include "shell/splash_form.h"
 #include "shell/window_placement.h"
 #include "view/sound_effects.h"
@@ -45,6 +46,9 @@ int runProgram() {
     auto window = std::make_unique<TfrmMain>();
     fnLoadWindowPlacement(*window);
     splash->repaint();
+    // The game selection lives until the end; the first activation opens it.
+    auto openGame = std::make_unique<TfrmOpenGame>();
+    frmOpenGame = openGame.get();
     splash->hide();
     splash.reset();
     platform::setMessageBoxesOnTop(false);
@@ -58,6 +62,7 @@ int runProgram() {
 
     closeHelpWindow();
     window.reset();
+    openGame.reset();
     fnFreeMainGame();
     platform::freeResourceLibrary();
     return code;

@@ -4,7 +4,9 @@
 #include "tools/card_backs.h"
 #include "tools/card_faces.h"
 #include "tools/cursors.h"
+#include "tools/dialog_pictures.h"
 #include "tools/interface_pictures.h"
+#include "tools/selection_options_pictures.h"
 #include "tools/sound_effects.h"
 #include "tools/table_pictures.h"
 
@@ -42,11 +44,13 @@ std::vector<NamedImage> resourceBitmaps() {
                 {"3D_BORDER_" + letter + std::to_string(part), drawStackEdge(part, size)});
         }
     }
-    for (auto* group : {&toolbarGlyphs, &treeIcons, &ratingPictures}) {
+    for (auto* group : {&toolbarGlyphs, &treeIcons, &ratingPictures, &dialogPictures}) {
         for (NamedImage& picture : (*group)()) {
             bitmaps.push_back(std::move(picture));
         }
     }
+    for (NamedImage& picture : selectionAndOptionsPictures())
+        bitmaps.push_back(std::move(picture));
     return bitmaps;
 }
 

@@ -1,11 +1,17 @@
 #include "view/table_release.h"
 
+#include "engine/autoplay_score.h"
+#include "engine/click_moves.h"
+#include "engine/drop_rules.h"
 #include "engine/game_life.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/main_window_hooks.h"
+#include "engine/move_executor.h"
 #include "engine/pile_store.h"
 #include "engine/settings_record.h"
 #include "engine/shared_objects.h"
+#include "engine/shared_state.h"
 #include "view/background_painter.h"
 #include "view/card_drawing.h"
 #include "view/card_flight.h"
@@ -14,6 +20,8 @@
 #include "view/pile_geometry.h"
 #include "view/pile_layout.h"
 #include "view/shared_bitmaps.h"
+#include "view/sound_effects.h"
+#include "view/table_refresh.h"
 #include "view/table_window.h"
 
 #include <string>
@@ -99,7 +107,195 @@ void redrawReserveSource(int r, const std::string& before) {
     }
 }
 
+bool animating() {
+    return fnGetSetting(Setting::Cards_Animate) != "N";
+}
+
+bool untidyPiles() {
+    return fnGetSetting(Setting::Piles_TT) != "N";
+}
+
+// The glide of the drag image from where it was last drawn to (x, y), lifted; prepare builds a
+// one-card image first, drop leaves it in the table buffer.
+void glideBack(int card, int x, int y, bool drop, bool prepare) {
+    fnAnimateCardMove(card, DragRect.left, DragRect.top, x, y, drop, false, true, prepare);
+}
+
+// The place of card k (from the bottom, 0 first) of a pile of n cards, as the table drawing
+// puts it: with untidy piles every card has its own small offset.
+int cardLeftAt(const std::string& name, int pileIndex, int n, int k) {
+    return fnGetCardLeft(name, pileIndex, n - k, true);
+}
+int cardTopAt(const std::string& name, int pileIndex, int n, int k) {
+    return fnGetCardTop(name, pileIndex, n - k, true);
+}
+
+// The run from card k of a pile of n cards back in its pile, each card at its own place.
+void returnRun(int card, const std::string& name, int pileIndex, int n, int k, int x) {
+    StringList run;
+    fnCopyRunFromCard(run, card);
+    const int x0 = cardLeftAt(name, pileIndex, n, k);
+    const int y0 = cardTopAt(name, pileIndex, n, k);
+    if (animating())
+        glideBack(card, x, y0, !untidyPiles(), false);
+    if (!untidyPiles()) {
+        fnMoveDragImage(x0, y0, true, true);
+        return;
+    }
+    if (!animating())
+        fnMoveDragImage(x0, y0, false, true);
+    int lastX = x0, lastY = y0;
+    for (size_t i = 0; i < run.size(); ++i) {
+        const int code = groupAt(run[i], 1);
+        lastX = cardLeftAt(name, pileIndex, n, k + static_cast<int>(i));
+        lastY = cardTopAt(name, pileIndex, n, k + static_cast<int>(i));
+        fnDrawCard(code, lastX, lastY, fnWindowCanvas(), false);
+        fnDrawCard(code, lastX, lastY, TableBuffer, false);
+    }
+    fnRepaintRect({lastX - ShadowOffset - 6, y0, lastX + CardWidth + ShadowOffset + 12,
+                   lastY + CardHeight + ShadowOffset});
+}
+
+void repairCornersAt(int x, int y) {
+    fnRestoreCornersOnWindow(x, y, x + CardWidth, y + CardHeight);
+}
+
+// The release's follow-ups belong to the game it was made in, never to the winning animation,
+// its pause or a game chosen meanwhile.
+struct FollowUpGuard {
+    std::string deal = fnGetSetting(Setting::DealNumber);
+    std::string game = fnGetSetting(Setting::Game);
+    bool allowed() const {
+        return fnGetGameFlag(kFlagGameInProgress) != 0 && fnGetGameFlag(kFlagWinAnimation) == 0 &&
+               fnGetSetting(Setting::DealNumber) == deal && fnGetSetting(Setting::Game) == game;
+    }
+};
+
 } // namespace
+
+void fnTableMouseUp() {
+    if (!MainGame)
+        return;
+    TMainGame& game = *MainGame;
+    const FollowUpGuard guard;
+    bool ended = false;
+    if (game.StockPressed == 1) {
+        fnDrawStockButtonUp();
+        fnPlaceCard(topCardOf(lineOf(SpecialPiles, 0)), "Mazzo_Vis");
+        game.StockPressed = 0;
+    }
+    if (game.DragCard != 0) {
+        const int card = game.DragCard;
+        if (game.DragMoved != 0 && fnDropCard(card, DragRect.left, DragRect.top, DragRect.right,
+                                              DragRect.bottom, false, true, false, -1, -1)) {
+            if (fnGetGameFlag(kFlagGameWon) == 1) {
+                fnEndGame();
+                ended = true;
+            }
+        } else {
+            fnReturnDraggedCard(card);
+        }
+        game.DragCard = 0;
+        game.DragRunTop = 0;
+    }
+    fnRestorePeekedCard();
+    if (ended || !guard.allowed())
+        return;
+    fnFillTableauGaps();
+    if (!mainAutoplayChecked() || !mainAutoplayEnabled())
+        return;
+    while (guard.allowed() && fnAutoPlay(false) && guard.allowed())
+        fnFillTableauGaps();
+}
+
+void fnReturnDraggedCard(int card) {
+    if (!MainGame)
+        return;
+    TMainGame& game = *MainGame;
+    const int wasteX = game.GetSpecialPileX(1), wasteY = game.GetSpecialPileY(1);
+    if (fnAnimateCardsToPile(card, lineOf(SpecialPiles, 1), "Mazzo_Vis", 1, wasteY, wasteX)) {
+        if (groupCount(lineOf(SpecialPiles, 1)) == 1) {
+            repairCornersAt(game.GetSpecialPileX(1), game.GetSpecialPileY(1));
+            if (lineOf(SpecialPiles, 0).empty()) {
+                const int stockX = game.GetSpecialPileX(0), stockY = game.GetSpecialPileY(0);
+                fnDrawPileMarker(mkStock, stockX, stockY, -1, fnWindowCanvas());
+                fnDrawPileMarker(mkStock, stockX, stockY, -1, TableBuffer);
+            }
+        }
+        return;
+    }
+    for (int i = 0; i < tableauCount(); ++i) {
+        const std::string name = tableauName(i);
+        if (fnAnimateCardsToPile(card, lineOf(TableauPiles, i), name, i,
+                                 fnGetCardTop(name, i, 0, false),
+                                 fnGetCardLeft(name, i, 0, false))) {
+            fnRestoreTableauCorners(i);
+            return;
+        }
+    }
+    for (int i = 0; i < kFoundationPileCount; ++i) {
+        const std::string name = "Dest" + std::to_string(i + 1);
+        const int x = fnGetCardLeft(name, i, 0, false), y = fnGetCardTop(name, i, 0, false);
+        if (fnAnimateCardsToPile(card, lineOf(FoundationPiles, i), name, i, y, x)) {
+            repairCornersAt(x, y);
+            return;
+        }
+    }
+    for (int i = 0; i < kReservePileCount; ++i) {
+        const std::string name = "Appogg" + std::to_string(i + 1);
+        const int x = fnGetCardLeft(name, i, 0, false), y = fnGetCardTop(name, i, 0, false);
+        if (fnAnimateCardsToPile(card, lineOf(ReservePiles, i), name, i, y, x)) {
+            if (GameRules[5] == fsStacked || groupCount(lineOf(ReservePiles, i)) == 1)
+                repairCornersAt(x, y);
+            return;
+        }
+    }
+}
+
+bool fnAnimateCardsToPile(int card, const std::string& pile, const std::string& name, int pileIndex,
+                          int y, int x) {
+    const int cards = groupCount(pile);
+    int position = 0;
+    while (position < cards && groupAt(pile, 3 * position + 1) != card)
+        ++position;
+    if (card < 1 || position == cards)
+        return false;
+    const bool tableau = startsWith(name, "Fila");
+    const bool spots = tableau && (GameRules[3] == fsGrid || GameRules[3] == fsSpot);
+    if (position == cards - 1 || spots) {
+        if (name == "Mazzo_Vis") {
+            // The stack edge may move the waste's top card back to where the full pile has it.
+            fnDrawStackEdge(TableBuffer, 1, static_cast<int>(pile.size()), false, false);
+            x = MainGame->GetSpecialPileX(1);
+            y = MainGame->GetSpecialPileY(1);
+            if (animating())
+                glideBack(card, x, y, true, true);
+            fnMoveDragImage(x, y, true, true);
+            repaintWidened(x, y);
+        } else {
+            if (spots) {
+                x = cardLeftAt(name, pileIndex, cards, position);
+                y = cardTopAt(name, pileIndex, cards, position);
+            }
+            if (animating())
+                glideBack(card, x, y, true, true);
+            fnMoveDragImage(x, y, true, true);
+        }
+    } else if (startsWith(name, "Appogg") && GameRules[12] == -11) {
+        // A card from inside the reserve: it glides to its own place and the reserve is drawn
+        // again as a whole.
+        if (animating())
+            glideBack(card, cardLeftAt(name, pileIndex, cards, position),
+                      cardTopAt(name, pileIndex, cards, position), true, true);
+        fnRedrawPile(name, 0, 0, false, TableBuffer);
+        fnBlitTableToWindow();
+    } else {
+        returnRun(card, name, pileIndex, cards, position, x);
+    }
+    if (fnGetSetting(Setting::Cards_Shadowed) != "N")
+        fnPlaySound("card_down.wav", isSettingOn(Setting::Sounds_CardDown));
+    return true;
+}
 
 void fnBackupPiles() {
     BackupPiles = {SpecialPiles, FoundationPiles, TableauPiles, ReservePiles};

@@ -3,6 +3,8 @@
 
 #include "engine/move_executor.h"
 
+#include "engine/drop_rules.h"
+#include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_store.h"
 #include "engine/settings_record.h"
@@ -106,4 +108,26 @@ TEST_F(ExecutorDrawing, ARunAndACardLandAsAFreshDrawingShowsThem) {
     pickUp(card, "Fila1", 0, 0);
     ASSERT_TRUE(fnPlaceCard(card, "Dest1"));
     EXPECT_TRUE(TableBuffer.image() == freshDrawing()) << "after the card";
+}
+
+// The automatic search of a right click flies a run as the whole run, so the table buffer ends
+// as a fresh drawing of the piles after the move.
+TEST_F(ExecutorDrawing, ARunFoundByTheSearchFliesWhole) {
+    fnSetSetting(Setting::Cards_Animate, "Y");
+    GameRules[11] = -1;
+    for (int i = 0; i < 7; ++i)
+        GameRules[static_cast<size_t>(165 + i)] = 3; // alternate colours
+    fnClearAllPiles();
+    TableauPiles[0] = "018012050010"; // a face-down 5 of diamonds under Q, J, 10
+    TableauPiles[3] = "039";          // the king of clubs
+    for (int card : {12, 50, 10, 39})
+        fnSetCardFace(card, "1");
+    fnSetCardFace(18, "0");
+    TableBuffer.assign(freshDrawing());
+    const int left = fnGetCardLeft("Fila1", 0, 2, false);
+    const int top = fnGetCardTop("Fila1", 0, 2, false);
+    ASSERT_TRUE(fnFindAndMoveCard(12, left, top, left + CardWidth, top + CardHeight, false, false,
+                                  true, false, false));
+    ASSERT_EQ(TableauPiles[3], "039012050010");
+    EXPECT_TRUE(TableBuffer.image() == freshDrawing());
 }

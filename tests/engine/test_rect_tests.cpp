@@ -34,4 +34,11 @@ TEST(RectTests, TouchAndOverlap) {
     }
 }
 
+TEST(RectTests, AStepNoHigherThanBMissesNothing) {
+    // The thin B of the last case above, sampled every 30 pixels (B is 30 high).
+    EXPECT_TRUE(rectsTouchSampled(0, 0, 10, 200, -5, 10, 5, 40, 30));
+    EXPECT_EQ(rectOverlapAreaSampled(0, 0, 10, 200, -5, 10, 5, 40, 30), 5 * 200);
+    EXPECT_FALSE(rectsTouchSampled(0, 0, 10, 200, -5, 10, 5, 40, 50));
+}
+
 } // namespace

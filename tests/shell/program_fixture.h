@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,7 +44,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         folder = dir_.path().toStdString() + "/";
-        for (const char* entry : {"GAMES.DAT", "VEL.RGF", "SOUNDS", "veltrano.hlp"})
+        for (const char* entry : {"GAMES.DAT", "VEL.RGF", "SOUNDS", "veltrano.hlp", "Banrix.dll"})
             linkFromProgram(entry);
         // The pictures are copied: the start-up tidies old files out of this folder.
         const QDir pictures(QStringLiteral(QUILLBEE_PROGRAM_DIR "Images"));
@@ -63,10 +65,23 @@ protected:
         });
         setHelpRequestHandler(
             [this](const HelpRequest& request) { helpRequests.push_back(request); });
+        // A dialog run modally is answered as the player pressing Enter, then Escape.
+        platform::setModalDialogHandler([this](QDialog& dialog) {
+            if (answerDialog) {
+                answerDialog(dialog);
+                return;
+            }
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+                    button->click();
+                    break;
+                }
+        });
         resetSettingsWriteReport();
     }
 
     void TearDown() override {
+        platform::setModalDialogHandler(nullptr);
         setHelpRequestHandler(nullptr);
         platform::setSoundRecorder(nullptr);
         platform::setExitHandler(nullptr);
@@ -107,6 +122,8 @@ protected:
     // The name of every sound played, and what a test does when one plays.
     std::vector<std::string> sounds;
     std::function<void(const std::string&)> onSound;
+    // Answers the dialogs run modally; while it is empty, their default button is pressed.
+    std::function<void(QDialog&)> answerDialog;
     // Answers the boxes; every box is answered OK when it is empty.
     std::function<int(const platform::MessageBoxRequest&)> answer;
 

@@ -43,7 +43,7 @@ TEST_F(EditionTextsTest, LinksGetTheirSchemeFromTheKind) {
         {"HTTP", "http://www.quillbee.example/", "http://www.quillbee.example/"},
         // The scheme test is case-sensitive, so a capital scheme gets a second prefix.
         {"HTTP", "HTTP://www.quillbee.example/", "http://HTTP://www.quillbee.example/"},
-        {"Email", "news@pellucor.example", "mailto:news@pellucor.example"},
+        {"Email", "news@quillbee-games.example", "mailto:news@quillbee-games.example"},
     };
     for (const Case& c : cases) {
         opened.clear();

@@ -8,6 +8,7 @@
 #include "engine/pile_store.h"
 #include "engine/settings_record.h"
 #include "engine/shared_state.h"
+#include "view/pile_geometry.h"
 
 #include "platform/input_filter.h"
 #include "platform/screen_cursor.h"
@@ -250,6 +251,62 @@ TEST_F(GameLifeTest, TheScorePanelAndItsShowCommand) {
     EXPECT_FALSE(w.mnuShowScore->isEnabled());
     EXPECT_EQ(readSetting("Preference", "Show_Score"), "Y");
     EXPECT_EQ(fnGetSetting(Setting::Show_Score), "Y");
+}
+
+} // namespace
+
+namespace {
+
+// Gives the dealt grid game one foundation that takes the ace of hearts, and with it autoplay.
+void addAFoundationForTheAce() {
+    fnSetSetting(Setting::Speed_Move_Card, "0");
+    fnEnableAutoplay(true);
+    GameRules[280] = 1;
+    GameRules[31] = 13;
+    GameRules[45] = 1;
+    GameRules[61] = 1;
+    MainGame->SetFoundationX(0, 600);
+    MainGame->SetFoundationY(0, 20);
+}
+
+// The ace, and after it what follows it in suit, went up.
+bool aceOnTheFoundation() {
+    return startsWith(FoundationPiles[0], "001");
+}
+
+TEST_F(GameLifeTest, AutoplayCommandsPlayAtOnce) {
+    TfrmMain& w = startDealt();
+    addAFoundationForTheAce();
+    w.mnuAutoPlay->trigger(); // off
+    EXPECT_FALSE(aceOnTheFoundation());
+    w.mnuAutoPlay->trigger(); // on: everything that can go up goes at once
+    EXPECT_TRUE(aceOnTheFoundation());
+
+    fnNewGame(true, false, 2, false);
+    EXPECT_TRUE(FoundationPiles[0].empty()) << "the grid game itself has no foundation";
+    addAFoundationForTheAce();
+    answer = [](const platform::MessageBoxRequest&) { return platform::IdCancel; };
+    w.mnuCompletaClick();
+    EXPECT_EQ(boxes.back(), "Play all the cards that can go to the foundations?");
+    EXPECT_FALSE(aceOnTheFoundation());
+    answer = nullptr;
+    w.mnuCompletaClick();
+    EXPECT_TRUE(aceOnTheFoundation());
+}
+
+TEST_F(GameLifeTest, ADoubleClickMovesTheCardOfTheLastPress) {
+    TfrmMain& w = startDealt();
+    w.mnuAutoPlay->trigger(); // off
+    addAFoundationForTheAce();
+    int left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_TRUE(fnGetCardRect(1, left, top, right, bottom));
+    MainGame->PressX = static_cast<int16>(left + 5);
+    MainGame->PressY = static_cast<int16>(top + 5);
+    w.imgSfondoDblClick({platform::MouseButton::Left, left + 5, top + 5});
+    EXPECT_TRUE(aceOnTheFoundation());
+    // The double click stands for the second press: that press takes the swallow flag, so
+    // the player's next click is not lost.
+    EXPECT_EQ(fnGetGameFlag(kFlagSwallowPress), 0);
 }
 
 } // namespace

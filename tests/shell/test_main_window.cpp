@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, TitleClockAndWebLinks) {
     w.mnuVeltranoHomePage->trigger();
     w.mnuProductNewsClick();
     platform::setShellOpenHandler(nullptr);
-    EXPECT_EQ(opened, (std::vector<std::string>{"http://www.pellucor.example/",
+    EXPECT_EQ(opened, (std::vector<std::string>{"http://www.quillbee-games.example/",
                                                 "http://www.quillbee.example/whatsnew.htm"}));
 }
 

@@ -1,0 +1,427 @@
+// The game played with the mouse in the real main window: drags that move or glide back, the
+// stock, click moves, selections and peeks, and the presses that must lose no card and no
+// click. Every test ends with each card of its table in exactly one pile.
+
+#include "table_mouse_fixture.h"
+
+#include "shell/main_window.h"
+#include "view/card_flight.h"
+#include "view/table_window.h"
+
+#include <QAction>
+
+namespace {
+
+using Piles = std::vector<std::pair<std::string, std::vector<int>>>;
+
+std::string codes(const std::vector<int>& cards) {
+    std::string text;
+    for (int card : cards)
+        text += fnIntToDigits(card, 3);
+    return text;
+}
+
+std::string pile(const std::string& name) {
+    const std::string* line = pileByName(name);
+    return line ? *line : "<none>";
+}
+
+std::string selection() {
+    return FoundationPiles[0];
+}
+
+// A table that each test lays out; its cards are checked when the test ends.
+class TableMouse : public TableMouseTest {
+protected:
+    void TearDown() override {
+        if (window && !deck.empty()) {
+            EXPECT_TRUE(holdsEachCardOnce(deck)) << dumpPiles();
+        }
+        TableMouseTest::TearDown();
+    }
+    void lay(const Piles& piles) {
+        layOut(piles);
+        deck = cardsOnTable();
+    }
+    std::vector<int> deck;
+};
+
+TEST_F(TableMouse, ADragOntoALegalPileMovesTheCardOrTheWholeRun) {
+    start(401);
+    struct Case {
+        std::vector<int> source;
+        std::vector<int> target;
+    };
+    const Case cases[] = {
+        {{spades(7)}, {hearts(8)}},
+        {{spades(10), hearts(9), clubs(8), diamonds(7)}, {hearts(11)}},
+    };
+    for (const Case& c : cases) {
+        lay({{"Fila3", c.source}, {"Fila4", c.target}, {"Fila6", {spades(13)}}});
+        const int steps = undoStepCount();
+        const QPoint from = cardPoint("Fila3", static_cast<int>(c.source.size()) - 1);
+        press(from);
+        ASSERT_EQ(MainGame->DragCard, c.source.front());
+        EXPECT_EQ(DragRect.height(), DragHeight) << "the image shows every card that moves";
+        const QPoint to = cardPoint("Fila4") + QPoint(5, 25);
+        for (int k = 1; k <= 8; ++k)
+            moveTo(from + (to - from) * k / 8);
+        release(to);
+        EXPECT_EQ(pile("Fila4"), codes(c.target) + codes(c.source));
+        EXPECT_EQ(pile("Fila3"), "");
+        EXPECT_EQ(undoStepCount(), steps + 1);
+        EXPECT_EQ(MainGame->DragCard, 0);
+        EXPECT_TRUE(TableBuffer.image() == freshDrawing()) << c.source.size() << " cards";
+    }
+}
+
+TEST_F(TableMouse, ARefusedDropOrAPlainClickGlidesBackAndChangesNothing) {
+    start(401);
+    struct Case {
+        std::vector<int> source;
+        bool moveAway;
+        const char* untidy;
+        const char* shadowed;
+    };
+    const Case cases[] = {
+        {{spades(7)}, true, "N", "Y"},
+        {{spades(7)}, false, "N", "Y"},
+        {{spades(7)}, true, "N", "N"},
+        {{spades(10), hearts(9), clubs(8)}, true, "N", "Y"},
+        {{spades(10), hearts(9), clubs(8)}, true, "Y", "Y"},
+    };
+    for (const Case& c : cases) {
+        fnSetSetting(Setting::Piles_TT, c.untidy);
+        fnSetSetting(Setting::Cards_Shadowed, c.shadowed);
+        lay({{"Fila3", c.source}, {"Fila4", {spades(8)}}, {"Fila6", {hearts(12)}}});
+        const std::string piles = dumpPiles();
+        const QImage before = TableBuffer.image().copy();
+        const int steps = undoStepCount();
+        sounds.clear();
+        const QPoint from = cardPoint("Fila3", static_cast<int>(c.source.size()) - 1);
+        if (c.moveAway)
+            drag(from, cardPoint("Fila4") + QPoint(0, 20), 6);
+        else
+            click(from);
+        EXPECT_EQ(dumpPiles(), piles);
+        EXPECT_EQ(undoStepCount(), steps);
+        EXPECT_EQ(MainGame->DragCard, 0);
+        EXPECT_TRUE(TableBuffer.image() == before) << c.source.size() << " cards " << c.untidy
+                                                   << differenceOf(TableBuffer.image(), before);
+        EXPECT_TRUE(TableBuffer.image() == freshDrawing());
+        // Without shadows the lift and the landing are silent.
+        const std::vector<std::string> expected =
+            *c.shadowed == 'N' ? std::vector<std::string>{}
+                               : std::vector<std::string>{"card_up.wav", "card_down.wav"};
+        EXPECT_EQ(sounds, expected);
+    }
+}
+
+TEST_F(TableMouse, WithAutoplayADropThatUncoversCardsPlaysUntilNothingMoves) {
+    start(506);
+    setAutoplay(true);
+    lay({{"Fila3", {hearts(1), spades(7)}},
+         {"Fila4", {hearts(8)}},
+         {"Fila5", {hearts(3), hearts(2)}},
+         {"Fila6", {spades(13)}}});
+    drag(cardPoint("Fila3"), cardPoint("Fila4") + QPoint(0, 20));
+    EXPECT_EQ(pile("Fila4"), codes({hearts(8), spades(7)}));
+    EXPECT_EQ(pile("Fila3") + pile("Fila5"), "") << "the ace, then the two and the three";
+}
+
+TEST_F(TableMouse, AStockClickDealsAndAFastSecondClickDealsAgain) {
+    start(301);
+    deck = cardsOnTable();
+    click(stockPoint());
+    EXPECT_EQ(groupCount(SpecialPiles[1]), 3);
+    doubleClick(stockPoint());
+    EXPECT_EQ(groupCount(SpecialPiles[1]), 9) << "each click of a double click deals";
+    EXPECT_EQ(groupCount(SpecialPiles[0]), 15);
+    EXPECT_EQ(fnGetGameFlag(kFlagSwallowPress), 0);
+}
+
+TEST_F(TableMouse, TheEmptyStockRedealsWhenItIsReleasedOverIt) {
+    start(301);
+    for (bool leave : {false, true}) {
+        lay({{"Mazzo_Vis", {hearts(1), hearts(2), hearts(3), hearts(4), hearts(5)}},
+             {"Fila1", {spades(13)}}});
+        press(stockPoint());
+        EXPECT_EQ(MainGame->StockPressed, 1);
+        if (leave)
+            moveTo(cardPoint("Fila1"));
+        release(leave ? cardPoint("Fila1") : stockPoint());
+        EXPECT_EQ(MainGame->StockPressed, 0);
+        // The redeal deals the first three cards of the new stock at once.
+        EXPECT_EQ(groupCount(pile("Mazzo")), leave ? 0 : 2) << "left the stock: " << leave;
+    }
+}
+
+TEST_F(TableMouse, RightClicksMoveCardsAndAFastSecondRightClickMovesTheNext) {
+    start(401);
+    lay({{"Fila5", {hearts(3), hearts(2), hearts(1)}}, {"Fila6", {spades(13)}}});
+    const QPoint top = cardPoint("Fila5");
+    click(top, Qt::RightButton);
+    EXPECT_EQ(pile("Fila5"), codes({hearts(3), hearts(2)}));
+    doubleClick(cardPoint("Fila5"), Qt::RightButton);
+    EXPECT_EQ(pile("Fila5"), "");
+    EXPECT_NE(findText(dumpPiles(),
+                       codes({hearts(1)}) + " " + codes({hearts(2)}) + " " + codes({hearts(3)})),
+              0)
+        << dumpPiles();
+    EXPECT_EQ(fnGetGameFlag(kFlagSwallowPress), 0);
+    press(cardPoint("Fila6"));
+    EXPECT_EQ(MainGame->DragCard, spades(13)) << "the next press is not swallowed";
+    release(cardPoint("Fila6"));
+}
+
+TEST_F(TableMouse, ADoubleClickMovesACardToAFoundationAndTheNextPressWorks) {
+    start(401);
+    lay({{"Fila5", {hearts(1)}}, {"Fila6", {spades(13)}}});
+    doubleClick(cardPoint("Fila5"));
+    EXPECT_EQ(pile("Fila5"), "");
+    EXPECT_NE(findText(dumpPiles(), "Dest"), 0);
+    EXPECT_EQ(fnGetGameFlag(kFlagSwallowPress), 0) << "the double click's own press took it";
+    press(cardPoint("Fila6"));
+    EXPECT_EQ(MainGame->DragCard, spades(13));
+    release(cardPoint("Fila6"));
+    EXPECT_TRUE(TableBuffer.image() == freshDrawing());
+}
+
+TEST_F(TableMouse, APairOfFourteenIsRemovedWhenItsSecondCardIsClicked) {
+    start(403);
+    lay({{"Fila1", {hearts(6)}}, {"Fila2", {clubs(8)}}, {"Fila3", {spades(2)}}});
+    click(cardPoint("Fila1"));
+    EXPECT_EQ(selection(), codes({hearts(6)}));
+    click(cardPoint("Fila2"));
+    EXPECT_EQ(pile("Mazzo_Waste"), codes({hearts(6), clubs(8)}));
+    EXPECT_EQ(pile("Fila1") + pile("Fila2"), "");
+}
+
+TEST_F(TableMouse, SetGamesMarkRefuseAndRemoveCardsByTheirRules) {
+    struct Case {
+        int game;
+        std::vector<int> clicks;
+        std::vector<int> selected;
+        std::vector<int> removed;
+        int beeps;
+    };
+    const Case cases[] = {
+        {501, {hearts(3), clubs(7)}, {}, {hearts(3), clubs(7)}, 0},
+        {501, {hearts(3), spades(10)}, {hearts(3)}, {}, 1},
+        {501, {hearts(13), diamonds(13), clubs(13)}, {hearts(13), diamonds(13), clubs(13)}, {}, 0},
+        {501,
+         {hearts(13), diamonds(13), clubs(13), spades(13)},
+         {},
+         {hearts(13), diamonds(13), clubs(13), spades(13)},
+         0},
+        {501, {hearts(3), hearts(3)}, {}, {}, 0},
+        {502, {hearts(1)}, {}, {hearts(1)}, 0},
+        {502,
+         {hearts(7), diamonds(5), clubs(6), spades(12)},
+         {},
+         {hearts(7), diamonds(5), clubs(6), spades(12)},
+         0},
+        {502, {hearts(7), spades(7)}, {hearts(7)}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        if (!window)
+            start(c.game);
+        else
+            fnSwitchGame(c.game, "", "", false, 2);
+        Piles piles;
+        for (size_t k = 0; k < c.clicks.size(); ++k)
+            if (std::find(c.clicks.begin(), c.clicks.begin() + static_cast<long>(k), c.clicks[k]) ==
+                c.clicks.begin() + static_cast<long>(k))
+                piles.push_back({"Fila" + std::to_string(k + 1), {c.clicks[k]}});
+        // A card that stays, so that no removal wins the game; the stock refills the gaps.
+        piles.push_back({"Fila7", {diamonds(2)}});
+        piles.push_back({"Mazzo", {spades(3), spades(4), spades(5), spades(6)}});
+        lay(piles);
+        beeps = 0;
+        for (int card : c.clicks) {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            ASSERT_TRUE(fnGetCardRect(card, left, top, right, bottom)) << card;
+            click({left + 10, top + 10});
+        }
+        SCOPED_TRACE(testing::Message() << "game " << c.game << " first " << c.clicks[0] << "\n"
+                                        << dumpPiles());
+        EXPECT_EQ(selection(), codes(c.selected));
+        EXPECT_EQ(pile("Mazzo_Waste"), codes(c.removed));
+        EXPECT_EQ(beeps, c.beeps);
+        if (!c.removed.empty()) {
+            EXPECT_EQ(pile("Fila1").size(), 3u) << "the emptied pile is refilled from the stock";
+        }
+        if (c.selected.empty()) {
+            EXPECT_TRUE(tableauRowAsDrawnAfresh()) << "no card is left marked";
+        }
+        EXPECT_TRUE(holdsEachCardOnce(deck));
+    }
+}
+
+TEST_F(TableMouse, AStockPressOfADealingSetGameDealsAndSelectsNothing) {
+    start(503);
+    lay({{"Fila1", {hearts(5)}},
+         {"Fila2", {hearts(6)}},
+         {"Mazzo",
+          {spades(1), spades(2), spades(3), spades(4), spades(5), spades(6), spades(7), spades(8),
+           spades(9)}}});
+    click(cardPoint("Fila1"));
+    click(stockPoint());
+    EXPECT_EQ(selection(), codes({hearts(5)})) << "the stock's card is no selection";
+    EXPECT_EQ(groupCount(pile("Mazzo")), 2);
+    EXPECT_EQ(pile("Fila7"), codes({spades(3)}));
+}
+
+TEST_F(TableMouse, BackAndForwardButtonsDoNothing) {
+    start(401);
+    lay({{"Fila3", {spades(7)}}, {"Fila4", {hearts(8)}}, {"Fila6", {spades(13)}}});
+    const QPoint from = cardPoint("Fila3"), to = cardPoint("Fila4") + QPoint(0, 20);
+    click(from, Qt::BackButton);
+    EXPECT_EQ(MainGame->DragCard, 0);
+    press(from);
+    moveTo(to);
+    click(to, Qt::ForwardButton);
+    EXPECT_EQ(MainGame->DragCard, spades(7)) << "the drag goes on";
+    release(to);
+    EXPECT_EQ(pile("Fila4"), codes({hearts(8), spades(7)}));
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(TableMouse, PilesThatAreNeverFilledCannotBePickedUp) {
+    start(401);
+    ASSERT_EQ(GameRules[24] * GameRules[25], 2);
+    lay({{"Fila1", {spades(7)}}, {"Fila2", {spades(6)}}, {"Fila3", {spades(5)}}});
+    for (const char* name : {"Fila1", "Fila2", "Fila3"}) {
+        press(cardPoint(name));
+        EXPECT_EQ(MainGame->DragCard != 0, std::string(name) == "Fila3") << name;
+        release(cardPoint(name));
+    }
+}
+
+TEST_F(TableMouse, AStockPressReadsNoRuleBeyondTheRuleTable) {
+    start(303);
+    lay({{"Fila1", {spades(13)}}, {"Mazzo", {hearts(1), hearts(2), hearts(3), hearts(4)}}});
+    MainGame->MoveCount = 2; // past the first-move rule of this game
+    GameRules[8] = 0;
+    for (int i = 221; i <= 227; ++i)
+        GameRules[i] = 0;
+    const std::int16_t tableaus = GameRules[281];
+    GameRules[281] = 1000;
+    click(stockPoint());
+    GameRules[281] = tableaus;
+    EXPECT_EQ(pile("Mazzo"), "") << "dealt to the four reserves";
+}
+
+TEST_F(TableMouse, ADropThatWinsLeavesTheNextDealToItself) {
+    start(505);
+    Piles piles;
+    std::vector<int> spadesToQueen;
+    for (int rank = 1; rank <= 12; ++rank)
+        spadesToQueen.push_back(spades(rank));
+    for (int suit = 0; suit < 3; ++suit) {
+        std::vector<int> run;
+        for (int rank = 1; rank <= 13; ++rank)
+            run.push_back(13 * suit + rank);
+        piles.push_back({"Dest" + std::to_string(suit + 1), run});
+    }
+    piles.push_back({"Dest4", spadesToQueen});
+    piles.push_back({"Fila3", {spades(13)}});
+    lay(piles);
+    const std::string deal = fnGetSetting(Setting::DealNumber);
+    drag(cardPoint("Fila3"), cardPoint("Dest4") + QPoint(0, 10));
+    EXPECT_NE(fnGetSetting(Setting::DealNumber), deal) << "won, and the next deal began";
+    EXPECT_EQ(pile("Fila7"), "") << "no gap of the new deal is filled by the old release";
+    EXPECT_EQ(MainGame->MoveCount, 0);
+    deck = cardsOnTable();
+}
+
+TEST_F(TableMouse, InTheSecondWasteGamesALegalPressSendsTheCardThereAtOnce) {
+    start(504);
+    lay({{"Mazzo_Waste", {hearts(5)}},
+         {"Fila3", {clubs(6)}},
+         {"Fila4", {clubs(9)}},
+         {"Fila6", {spades(13)}}});
+    press(cardPoint("Fila3"));
+    EXPECT_EQ(MainGame->DragCard, 0) << "the release finds no drag";
+    EXPECT_EQ(pile("Mazzo_Waste"), codes({hearts(5), clubs(6)}));
+    release(cardPoint("Fila3"));
+    click(cardPoint("Fila4"));
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(pile("Fila4"), codes({clubs(9)}));
+    EXPECT_TRUE(tableauRowAsDrawnAfresh());
+
+    // An empty second waste takes any top card.
+    lay({{"Fila3", {clubs(12)}}, {"Fila6", {spades(13)}}});
+    click(cardPoint("Fila3"));
+    EXPECT_EQ(pile("Mazzo_Waste"), codes({clubs(12)}));
+}
+
+TEST_F(TableMouse, ACardFromInsideAReserveComesBackAndStockDealsAlternateReserves) {
+    start(506);
+    setAutoplay(false);
+    std::vector<int> stock;
+    for (int rank = 1; rank <= 11; ++rank)
+        stock.push_back(diamonds(rank));
+    lay({{"Appogg1", {hearts(13), spades(12), hearts(11)}},
+         {"Fila6", {clubs(13)}},
+         {"Mazzo", stock}});
+    const std::string piles = dumpPiles();
+    const QPoint inside = cardPoint("Appogg1", 1);
+    press(inside);
+    EXPECT_EQ(MainGame->DragCard, spades(12));
+    moveTo(inside + QPoint(40, 30));
+    release(inside + QPoint(40, 30));
+    EXPECT_EQ(dumpPiles(), piles);
+    EXPECT_TRUE(TableBuffer.image() == freshDrawing());
+
+    const int reserve2 = groupCount(pile("Appogg2"));
+    const int dealt[][2] = {{6, 0}, {6, 3}, {9, 3}, {9, 5}};
+    for (const auto& expected : dealt) {
+        const int steps = undoStepCount();
+        click(stockPoint());
+        EXPECT_EQ(groupCount(pile("Appogg1")), expected[0]);
+        EXPECT_EQ(groupCount(pile("Appogg2")) - reserve2, expected[1]);
+        EXPECT_EQ(undoStepCount(), steps + 1) << "one step for the whole press";
+    }
+}
+
+TEST_F(TableMouse, ADealWaitsUntilEveryGapIsFilled) {
+    start(507);
+    deck = cardsOnTable();
+    ASSERT_EQ(pile("Fila7"), "");
+    const std::string stock = pile("Mazzo");
+    click(stockPoint());
+    EXPECT_EQ(boxes, std::vector<std::string>{"Fill in any gaps in the tableau before dealing."});
+    EXPECT_EQ(pile("Mazzo"), stock);
+    fnAddCardToPile("Fila7", groupAt(stock, 1), "1");
+    fnFindCard(SpecialPiles, 0, groupAt(stock, 1), 1);
+    redraw();
+    click(stockPoint());
+    EXPECT_EQ(groupCount(pile("Mazzo")), groupCount(stock) - 1 - 7);
+}
+
+TEST_F(TableMouse, ACtrlRightPressShowsACoveredCardUntilTheRelease) {
+    start(401);
+    lay({{"Fila3", {spades(10), hearts(9)}}, {"Fila4", {clubs(5), hearts(4)}}});
+    fnSetCardFace(clubs(5), "0");
+    redraw();
+    const QImage before = TableBuffer.image().copy();
+    const platform::Bitmap& screen = fnWindowCanvas();
+    const QPoint covered = cardPoint("Fila3", 1);
+    press(covered, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_NE(PeekPos.x, 0);
+    EXPECT_FALSE(screen.image().copy(PeekPos.x, PeekPos.y, CardWidth, CardHeight) ==
+                 before.copy(PeekPos.x, PeekPos.y, CardWidth, CardHeight));
+    EXPECT_EQ(beeps, 0);
+    release(covered, Qt::RightButton);
+    EXPECT_EQ(PeekPos.x, 0);
+    EXPECT_TRUE(screen.image().copy(0, 0, 900, 700) == before.copy(0, 0, 900, 700));
+
+    click(cardPoint("Fila4", 1, 2), Qt::RightButton, Qt::ControlModifier);
+    EXPECT_EQ(beeps, 1) << "a face-down card is not shown";
+    click({5, 700}, Qt::MiddleButton);
+    EXPECT_EQ(beeps, 2);
+    deck = cardsOnTable();
+}
+
+} // namespace
