@@ -1,25 +1,27 @@
-// The five games played through the move executor: the players of tools/game_ratings play
-// deals of each game, and every move goes to fnPlaceCard as the table's press, drag and release
-// would send it, the drag image built and the source pile drawn without the card first.
+// The five games played with the mouse: the players of tools/game_ratings play deals of each
+// game, and every move goes through the table's press, drag and release as a player's hand
+// would make it (the drop rules, clicks, pair selection and stock commands decide and the move
+// executor carries out); a random hand then presses, drags and releases anywhere.
 
 #include "free_game_fixture.h"
 #include "fresh_drawing.h"
 
 #include "engine/autoplay_score.h"
-#include "engine/click_moves.h"
 #include "engine/game_life.h"
 #include "engine/main_game.h"
-#include "engine/move_executor.h"
 #include "engine/shared_state.h"
 #include "tools/game_ratings/table_deal.h"
 #include "view/card_flight.h"
 #include "view/card_metrics.h"
 #include "view/pile_drawing.h"
 #include "view/pile_geometry.h"
+#include "view/pile_layout.h"
 #include "view/shared_bitmaps.h"
+#include "view/table_press.h"
 #include "view/table_refresh.h"
 #include "view/table_release.h"
 
+#include "platform/dialogs.h"
 #include "platform/display.h"
 #include "platform/ini_file.h"
 #include "platform/sound.h"
@@ -27,6 +29,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -40,12 +43,15 @@ protected:
         FreeGames::SetUp();
         platform::setTickSource([this] { return now; });
         platform::setSleepHook([this](int ms) { now += static_cast<std::uint32_t>(ms); });
-        platform::setSoundRecorder([](const platform::SoundCall&) {});
+        platform::setSoundRecorder(
+            [this](const platform::SoundCall& call) { sounds.push_back(call.path); });
+        platform::setBeepHandler([](unsigned) {});
     }
     void TearDown() override {
         platform::setTickSource(nullptr);
         platform::setSleepHook(nullptr);
         platform::setSoundRecorder(nullptr);
+        platform::setBeepHandler(nullptr);
         FreeGames::TearDown();
         platform::setScreenSize(0, 0);
     }
@@ -57,6 +63,8 @@ protected:
         fnSetSetting(Setting::Speed_Move_Card, "0");
         fnSetSetting(Setting::Deal_Animation, "N");
         fnSetSetting(Setting::ScoringMode, "01"); // standard scoring, as the start-up sets it
+        fnSetSetting(Setting::Sounds_Enabled, "Y");
+        fnSetSetting(Setting::Sounds_GameWon, "Y");
         platform::IniFile(settingsFilePath())
             .writeString("Preference", "Winning_Animations_Time", "0");
     }
@@ -65,7 +73,14 @@ protected:
         fnNewGame(true, false, 1, false);
     }
 
+    bool played(const std::string& sound) const {
+        return std::any_of(sounds.begin(), sounds.end(), [&](const std::string& path) {
+            return path.find(sound) != std::string::npos;
+        });
+    }
+
     std::uint32_t now = 0;
+    std::vector<std::string> sounds;
 };
 
 // Where a card lies: its pile's name and index and the number of cards on top of it.
@@ -101,21 +116,63 @@ Place placeOf(int card) {
     return place;
 }
 
-// What the press does before a drag: the image of the card or of the run from it, and the
-// source pile drawn without them.
-void pickUp(int card) {
+// A press with the left button at (x, y), as the table widget hands it on.
+void press(int x, int y, platform::MouseButton button = platform::MouseButton::Left) {
+    fnTableMouseDown(button, false, x, y);
+}
+
+// The pointer moves so that the dragged image's top-left corner comes to (x, y), as the main
+// window's mouse-move handler moves it.
+void dragTo(int x, int y) {
+    if (MainGame->DragCard == 0)
+        return;
+    MainGame->DragMoved = 1;
+    fnMoveDragImage(x, y, false, true);
+}
+
+// A point on the visible part of the card, for a press that takes it.
+bool pointOn(int card, int& x, int& y) {
     const Place place = placeOf(card);
-    ASSERT_FALSE(place.name.empty()) << "card " << card << "\n" << dumpPiles();
-    const int left = fnGetCardLeft(place.name, place.index, place.above, false);
-    const int top = fnGetCardTop(place.name, place.index, place.above, false);
-    DragHeight = place.above == 0 ? CardHeight : fnGetPileBottom(place.name) - top;
-    DragBitmap.setSize(CardWidth, platform::screenSize().height);
-    MainGame->DragCard = static_cast<int16>(card);
-    fnSetDragRect(left, top, left + CardWidth, top + DragHeight);
-    fnBuildDragImage();
-    LastDragPos = {left, top};
-    fnLiftCards(card, place.above == 0);
-    MainGame->DragCard = 0;
+    if (place.name.empty())
+        return false;
+    x = fnGetCardLeft(place.name, place.index, place.above, false) + CardWidth / 2;
+    // A pyramid row's card shows only its upper part under the next row.
+    const bool rowCard = GameRules[3] == fsRow && startsWith(place.name, "Fila");
+    y = fnGetCardTop(place.name, place.index, place.above, false) +
+        (place.above == 0 && !rowCard ? CardHeight / 2 : 2);
+    return true;
+}
+
+// Presses the card, drags it (and the cards on it) to the place (x, y) and lets go there.
+bool dragCard(int card, int x, int y) {
+    int px = 0, py = 0;
+    if (!pointOn(card, px, py))
+        return false;
+    press(px, py);
+    if (MainGame->DragCard != card)
+        return false;
+    dragTo(x, y);
+    fnTableMouseUp();
+    return true;
+}
+
+// Presses and lets go without moving.
+void click(int x, int y) {
+    press(x, y);
+    fnTableMouseUp();
+}
+
+void clickStock() {
+    click(MainGame->GetSpecialPileX(0) + CardWidth / 2,
+          MainGame->GetSpecialPileY(0) + CardHeight / 2);
+}
+
+// Where the next card of tableau pile i goes.
+void tableauTarget(int i, int& x, int& y) {
+    const std::string name = "Fila" + std::to_string(i + 1);
+    const bool empty = TableauPiles[static_cast<size_t>(i)].empty();
+    x = empty ? TableauX[static_cast<size_t>(i)] : fnGetCardLeft(name, i, 0, true);
+    y = empty ? fnGetTableauY(i) : fnGetCardTop(name, i, 0, true);
 }
 
 int firstFoundationFor(int card) {
@@ -135,46 +192,67 @@ int firstEmptyReserve() {
     return -1;
 }
 
-// Sends one move of a player to the executor, as the table's handlers would.
+// Carries out one move of a player with the mouse; false when the move did not happen.
 bool carryOut(const Move& move) {
+    const std::string before = dumpPiles();
     switch (move.kind) {
     case Move::Home: {
         const int f = firstFoundationFor(move.card);
-        pickUp(move.card);
-        return f >= 0 && fnPlaceCard(move.card, "Dest" + std::to_string(f + 1));
+        if (f < 0 || !dragCard(move.card, MainGame->GetFoundationX(f), MainGame->GetFoundationY(f)))
+            return false;
+        return placeOf(move.card).name == "Dest" + std::to_string(f + 1);
     }
-    case Move::Tableau:
-        pickUp(move.card);
-        return fnPlaceCard(move.card, "Fila" + std::to_string(move.to + 1));
+    case Move::Tableau: {
+        if (GameRules[35] == 1) { // a click slides the card
+            int x = 0, y = 0;
+            if (!pointOn(move.card, x, y))
+                return false;
+            click(x, y);
+        } else {
+            int x = 0, y = 0;
+            tableauTarget(move.to, x, y);
+            if (!dragCard(move.card, x, y))
+                return false;
+        }
+        return placeOf(move.card).name == "Fila" + std::to_string(move.to + 1);
+    }
     case Move::Cell: {
         const int r = firstEmptyReserve();
-        pickUp(move.card);
-        return r >= 0 && fnPlaceCard(move.card, "Appogg" + std::to_string(r + 1));
-    }
-    case Move::Discard:
-        pickUp(move.card);
-        return fnPlaceCard(move.card, "Waste");
-    case Move::Deal: {
-        const int top = topCardOf(SpecialPiles[0]);
-        if (GameRules[277] != 0)
-            return fnPlaceCard(top, "Mazzo_Waste");
-        if (top > 0)
-            return fnPlaceCard(top, "Mazzo_Vis");
-        // The empty stock's button: the press shows it down, the release redeals.
-        fnPlaceCard(0, "Mazzo_Vis");
-        if (MainGame->StockPressed != 1)
+        if (r < 0 || !dragCard(move.card, MainGame->GetReserveX(r), MainGame->GetReserveY(r)))
             return false;
-        fnDrawStockButtonUp();
-        const bool redealt = fnPlaceCard(0, "Mazzo_Vis");
-        MainGame->StockPressed = 0;
-        return redealt;
+        return placeOf(move.card).name == "Appogg" + std::to_string(r + 1);
     }
-    case Move::Pair:
-        FoundationPiles[0] =
-            fnIntToDigits(move.card, 3) + (move.to > 0 ? fnIntToDigits(move.to, 3) : std::string());
-        return fnPlaceCard(0, "Selezionate_Dest");
+    case Move::Discard: {
+        int x = 0, y = 0;
+        if (!pointOn(move.card, x, y))
+            return false;
+        click(x, y);
+        return topCardOf(SpecialPiles[2]) == move.card;
     }
-    return false;
+    case Move::Deal:
+        clickStock();
+        break;
+    case Move::Pair: {
+        // A stock card is selected last: a click on the stock deals while nothing is selected.
+        std::vector<int> cards = {move.card};
+        if (move.to > 0)
+            cards.push_back(move.to);
+        if (topCardOf(SpecialPiles[0]) == cards.front())
+            std::swap(cards.front(), cards.back());
+        for (int card : cards) {
+            int x = 0, y = 0;
+            if (topCardOf(SpecialPiles[0]) == card) {
+                clickStock();
+                continue;
+            }
+            if (!pointOn(card, x, y))
+                return false;
+            click(x, y);
+        }
+        return placeOf(move.card).name.empty();
+    }
+    }
+    return dumpPiles() != before;
 }
 
 // A click on every face-down top card of the tableau turns it up.
@@ -185,16 +263,19 @@ void turnUpTopCards() {
             continue;
         int left = 0, top = 0, right = 0, bottom = 0;
         ASSERT_TRUE(fnGetCardRect(card, left, top, right, bottom));
-        fnTurnCardFaceUp(card, left, top, i);
+        click(left + CardWidth / 2, top + CardHeight / 2);
+        ASSERT_FALSE(fnIsCardFaceDown(card));
     }
 }
 
-// Every card on the table lies in exactly one pile.
+// The cards on the table. In the pair games foundation line 0 holds the selection, cards that
+// lie in their piles too, and is left out.
 std::multiset<int> cardsOnTable() {
     std::multiset<int> cards;
+    const bool selection = GameRules[44] == 4;
     for (const StringList* list : {&SpecialPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
-        for (const std::string& pile : *list)
-            for (int card : testdata::cardsOf(pile))
+        for (size_t i = selection && list == &FoundationPiles ? 1 : 0; i < list->size(); ++i)
+            for (int card : testdata::cardsOf((*list)[i]))
                 if (card > 0)
                     cards.insert(card);
     return cards;
@@ -247,31 +328,33 @@ bool looksFreshlyDrawn() {
 
 } // namespace
 
-// For each game the first deal that its player wins, played to the end: the won test, the
-// score and the end of the game agree, and the table shows what a fresh drawing shows.
+// For each game the first deal that its player wins, played to the end with the mouse: the
+// won test and the score agree, and the last move ends the game as won, with its sound and the
+// empty table.
 TEST_F(FreeGamePlay, AWonDealOfEachGamePlaysToItsEnd) {
     const std::map<int, int> finalScore = {{21, 208}, {41, 208}, {11, 208}, {87, 28}, {31, 208}};
     for (const FreeGame& game : kFreeGames) {
         SCOPED_TRACE(game.name);
         setUpGame(game.number);
-        bool played = false;
+        bool won = false;
         for (const std::string& number : programDealNumbers(400)) {
             newDeal(number);
             const ratings::Outcome outcome = ratings::playLoadedGame(ratings::dealOfTable(), false);
             if (!outcome.won)
                 continue;
             SCOPED_TRACE("deal " + number);
+            sounds.clear();
             ASSERT_TRUE(playThrough(outcome.moves));
             EXPECT_TRUE(fnIsGameWon());
-            EXPECT_EQ(fnGetGameFlag(kFlagGameWon), 1);
             EXPECT_EQ(fnTrimLeftSpaces(fnGetSetting(Setting::Score)),
                       std::to_string(finalScore.at(game.number)));
-            EXPECT_TRUE(looksFreshlyDrawn());
-            EXPECT_TRUE(fnEndGame());
-            played = true;
+            EXPECT_EQ(fnGetGameFlag(kFlagGameInProgress), 0) << "the game has ended";
+            EXPECT_TRUE(played("Won"));
+            EXPECT_TRUE(TableBuffer.image() == BackgroundCache.image()) << "the empty table";
+            won = true;
             break;
         }
-        EXPECT_TRUE(played) << "no deal won";
+        EXPECT_TRUE(won) << "no deal won";
     }
 }
 
