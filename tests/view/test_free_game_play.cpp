@@ -4,13 +4,15 @@
 // executor carries out); a random hand then presses, drags and releases anywhere.
 
 #include "free_game_fixture.h"
-#include "fresh_drawing.h"
 
 #include "engine/autoplay_score.h"
+#include "engine/click_moves.h"
 #include "engine/game_life.h"
 #include "engine/main_game.h"
+#include "engine/main_window_hooks.h"
 #include "engine/shared_state.h"
 #include "tools/game_ratings/table_deal.h"
+#include "view/card_drawing.h"
 #include "view/card_flight.h"
 #include "view/card_metrics.h"
 #include "view/pile_drawing.h"
@@ -31,6 +33,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <set>
 
 namespace {
@@ -289,22 +292,49 @@ std::multiset<int> cardsOnTable() {
                                          << dumpPiles();
 }
 
-// Whether the table buffer shows what a fresh drawing shows. The card a move or deal puts on
-// the waste or on the pile beside the stock keeps, at its bottom-right corner over the stack
-// edge, a few pixels that a fresh drawing of the stack paints otherwise; those corners are left
-// out of the comparison.
+// The table as a full redraw shows the current piles: drawn on the bare background, with the
+// selected cards of a pair game inverted. The table buffer is left as it was.
+QImage freshDrawing() {
+    const QImage current = TableBuffer.image().copy();
+    TableBuffer.draw(0, 0, BackgroundCache);
+    fnDrawTable(TableBuffer, false);
+    fnInvertSelectedCards(TableBuffer, false);
+    const QImage fresh = TableBuffer.image().copy();
+    TableBuffer.assign(current);
+    return fresh;
+}
+
+// Whether the table buffer shows what a fresh drawing shows. Two kinds of pixels are left out:
+// the card that a move or deal puts on a pile of the stock group keeps, at its bottom-right
+// corner over the stack edge, a few pixels that a fresh drawing of the stack paints otherwise;
+// and a pyramid card that was selected and let go again takes its rounded corners from the
+// background, also where they lie over a card of the row above.
 bool looksFreshlyDrawn() {
     QImage table = TableBuffer.image().copy();
-    QImage fresh = freshTableDrawing();
-    for (int k = 1; k <= 2; ++k) {
+    QImage fresh = freshDrawing();
+    std::vector<QRect> leftOut;
+    for (int k = 0; k <= 2; ++k) {
         const int x = MainGame->GetSpecialPileX(k), y = MainGame->GetSpecialPileY(k);
-        if (isAbsent(x) || isAbsent(y))
-            continue;
-        const QRect corner(x + CardWidth - 6, y + CardHeight - 6, 22, 22);
-        for (QImage* image : {&table, &fresh}) {
-            QPainter painter(image);
-            painter.fillRect(corner, Qt::black);
+        if (!isAbsent(x) && !isAbsent(y))
+            leftOut.emplace_back(x + CardWidth - 6, y + CardHeight - 6, 22, 22);
+    }
+    if (GameRules[3] == fsRow) {
+        for (int i = 0; i < tableauCount(); ++i) {
+            const std::string name = "Fila" + std::to_string(i + 1);
+            const int cards = groupCount(TableauPiles[static_cast<size_t>(i)]);
+            for (int above = 0; above < cards; ++above) {
+                const int x = fnGetCardLeft(name, i, above, false), y = fnGetTableauY(i);
+                for (const QPoint corner :
+                     {QPoint(x, y), QPoint(x + CardWidth - 3, y), QPoint(x, y + CardHeight - 3),
+                      QPoint(x + CardWidth - 3, y + CardHeight - 3)})
+                    leftOut.emplace_back(corner, QSize(3, 3));
+            }
         }
+    }
+    for (QImage* image : {&table, &fresh}) {
+        QPainter painter(image);
+        for (const QRect& rect : leftOut)
+            painter.fillRect(rect, Qt::black);
     }
     return table == fresh;
 }
@@ -393,6 +423,112 @@ TEST_P(FreeGameDeals, PlayedThroughTheExecutor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveGames, FreeGameDeals, ::testing::ValuesIn(kFreeGames),
+                         [](const ::testing::TestParamInfo<FreeGame>& info) {
+                             return "Game" + std::to_string(info.param.number);
+                         });
+
+// A random hand on each game: for many deals, presses, drags, releases, right and double
+// clicks and stock clicks anywhere on the table, with autoplay on where the game has it. No
+// action loses or doubles a card, and at the end of each deal the table shows what a fresh
+// drawing shows.
+class RandomHand : public FreeGamePlay, public ::testing::WithParamInterface<FreeGame> {
+protected:
+    void SetUp() override {
+        FreeGamePlay::SetUp();
+        MainWindowHooks hooks;
+        hooks.autoplayChecked = [] { return true; };
+        hooks.autoplayEnabled = [] { return GameRules[18] != 0; };
+        setMainWindowHooks(hooks);
+    }
+    void TearDown() override {
+        setMainWindowHooks({});
+        FreeGamePlay::TearDown();
+    }
+
+    // A point on a random present pile: on one of its cards, or on its place when empty.
+    void randomPilePoint(int& x, int& y) {
+        struct Spot {
+            int x, y;
+        };
+        std::vector<Spot> spots;
+        for (int k = 0; k < 3; ++k)
+            if (!isAbsent(MainGame->GetSpecialPileX(k)))
+                spots.push_back({MainGame->GetSpecialPileX(k), MainGame->GetSpecialPileY(k)});
+        for (int i = 0; i < foundationCount(); ++i)
+            spots.push_back({MainGame->GetFoundationX(i), MainGame->GetFoundationY(i)});
+        for (int i = 0; i < reserveCount(); ++i)
+            spots.push_back({MainGame->GetReserveX(i), MainGame->GetReserveY(i)});
+        for (int i = 0; i < tableauCount(); ++i) {
+            const std::string name = "Fila" + std::to_string(i + 1);
+            const int cards = groupCount(TableauPiles[static_cast<size_t>(i)]);
+            const int above = cards == 0 ? 0 : pick(cards);
+            spots.push_back(
+                {fnGetCardLeft(name, i, above, false), fnGetCardTop(name, i, above, false)});
+        }
+        const Spot& spot = spots[static_cast<size_t>(pick(static_cast<int>(spots.size())))];
+        x = spot.x + 1 + pick(CardWidth - 2);
+        y = spot.y + 1 + pick(std::max(1, CardHeight / 4));
+    }
+
+    int pick(int n) { return static_cast<int>(random() % static_cast<unsigned>(std::max(n, 1))); }
+
+    void randomAction() {
+        int x = 0, y = 0;
+        randomPilePoint(x, y);
+        switch (pick(6)) {
+        case 0: // a drag to another pile
+        case 1: {
+            press(x, y);
+            int tx = 0, ty = 0;
+            randomPilePoint(tx, ty);
+            dragTo(tx - CardWidth / 2, ty - 2);
+            fnTableMouseUp();
+            break;
+        }
+        case 2:
+            click(x, y);
+            break;
+        case 3:
+            press(x, y, platform::MouseButton::Right);
+            fnTableMouseUp();
+            break;
+        case 4: // a double click: the move, then the press it comes in place of
+            MainGame->PressX = static_cast<int16>(x);
+            MainGame->PressY = static_cast<int16>(y);
+            fnDoubleClickMove(true, true);
+            click(x, y);
+            break;
+        default:
+            clickStock();
+            break;
+        }
+    }
+
+    std::mt19937 random{12345};
+};
+
+TEST_P(RandomHand, PlaysAThousandDeals) {
+    const FreeGame& game = GetParam();
+    setUpGame(game.number);
+    for (SettingField clicks :
+         {Setting::RightClick_To_Foundations, Setting::RightClick_To_Tableaus,
+          Setting::DoubleClick_To_Foundations, Setting::DoubleClick_To_Tableaus})
+        fnSetSetting(clicks, "Y");
+    for (const std::string& number : programDealNumbers(1000)) {
+        newDeal(number);
+        const std::multiset<int> dealt = cardsOnTable();
+        for (int n = 0; n < 30 && fnGetGameFlag(kFlagGameInProgress) != 0; ++n) {
+            randomAction();
+            ASSERT_EQ(MainGame->DragCard, 0) << number << " action " << n;
+            ASSERT_TRUE(eachCardOnce(dealt)) << number << " action " << n;
+        }
+        if (fnGetGameFlag(kFlagGameInProgress) != 0) {
+            ASSERT_TRUE(looksFreshlyDrawn()) << number;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveGames, RandomHand, ::testing::ValuesIn(kFreeGames),
                          [](const ::testing::TestParamInfo<FreeGame>& info) {
                              return "Game" + std::to_string(info.param.number);
                          });
