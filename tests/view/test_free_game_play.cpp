@@ -339,8 +339,8 @@ bool looksFreshlyDrawn() {
     return table == fresh;
 }
 
-// Plays the player's moves of the current deal through the executor; false at the first move
-// the executor does not carry out.
+// Plays the player's moves of the current deal with the mouse; false at the first move that
+// does not happen.
 ::testing::AssertionResult playThrough(const std::vector<Move>& moves) {
     const std::multiset<int> dealt = cardsOnTable();
     for (size_t n = 0; n < moves.size(); ++n) {
@@ -403,12 +403,12 @@ TEST_F(FreeGamePlay, ASlideEmptiesTheCellItLeaves) {
     EXPECT_TRUE(looksFreshlyDrawn());
 }
 
-// Many deals of each game, played by its player through the executor whether or not it wins:
+// Many deals of each game, played by its player with the mouse whether or not it wins:
 // every card always lies in exactly one pile, the won test answers as the player's result, and
 // the table shows what a fresh drawing shows.
 class FreeGameDeals : public FreeGamePlay, public ::testing::WithParamInterface<FreeGame> {};
 
-TEST_P(FreeGameDeals, PlayedThroughTheExecutor) {
+TEST_P(FreeGameDeals, PlayedWithTheMouse) {
     const FreeGame& game = GetParam();
     setUpGame(game.number);
     // FreeCell's search and its long runs take the longest: fewer of its deals.
