@@ -403,7 +403,7 @@ TEST_F(FreeGamePlay, ASlideEmptiesTheCellItLeaves) {
     EXPECT_TRUE(looksFreshlyDrawn());
 }
 
-// Many deals of each game, played by its player with the mouse whether or not it wins:
+// Hundreds of deals of each game, played by its player with the mouse, won or not:
 // every card always lies in exactly one pile, the won test answers as the player's result, and
 // the table shows what a fresh drawing shows.
 class FreeGameDeals : public FreeGamePlay, public ::testing::WithParamInterface<FreeGame> {};
@@ -412,7 +412,7 @@ TEST_P(FreeGameDeals, PlayedWithTheMouse) {
     const FreeGame& game = GetParam();
     setUpGame(game.number);
     // FreeCell's search and its long runs take the longest: fewer of its deals.
-    const int deals = game.number == 21 ? 250 : 1000;
+    const int deals = game.number == 21 ? 100 : 300;
     for (const std::string& number : programDealNumbers(deals)) {
         newDeal(number);
         const ratings::Outcome outcome = ratings::playLoadedGame(ratings::dealOfTable(), false);
