@@ -44,8 +44,7 @@ std::vector<NamedImage> resourceBitmaps() {
                 {"3D_BORDER_" + letter + std::to_string(part), drawStackEdge(part, size)});
         }
     }
-    for (auto* group :
-         {&toolbarGlyphs, &treeIcons, &ratingPictures, &gamePreviews, &dialogPictures}) {
+    for (auto* group : {&toolbarGlyphs, &treeIcons, &ratingPictures, &dialogPictures}) {
         for (NamedImage& picture : (*group)()) {
             bitmaps.push_back(std::move(picture));
         }

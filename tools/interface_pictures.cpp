@@ -204,41 +204,6 @@ QImage ratingBar(int filled, int segments, const QColor& color) {
     return image;
 }
 
-QImage previewPutThemInOrder() {
-    // Transparent key colour in the top-left pixel: magenta, which no card uses.
-    QImage image = filled(300, 185, QColor(255, 0, 255));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const CardSize size = cardSizes()[1];
-    const double scale = 0.62;
-    const int w = int(size.width * scale);
-    const int h = int(size.height * scale);
-    auto drawCard = [&](const QImage& face, int x, int y) {
-        painter.drawImage(QRect(x, y, w, h), face);
-    };
-    // The stock on the left, then the 3 x 3 square of cards to be put in order.
-    const QImage back = blankCard(size);
-    QImage stock = back;
-    {
-        QPainter backPainter(&stock);
-        backPainter.fillRect(QRect(3, 3, size.width - 6, size.height - 6), QColor(40, 80, 190));
-        for (int y = 3; y < size.height - 3; y += 4) {
-            backPainter.fillRect(QRect(3, y, size.width - 6, 2), QColor(90, 130, 230));
-        }
-    }
-    drawCard(stock, 14, 12);
-    drawCard(drawCardFace(Suit::Spades, 13, size, CardStyle::Smooth), 14, 12 + h + 14);
-    const Suit suits[] = {Suit::Hearts, Suit::Clubs, Suit::Diamonds};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const int rank = 1 + row * 3 + column;
-            drawCard(drawCardFace(suits[(row + column) % 3], rank, size, CardStyle::Smooth),
-                     110 + column * (w + 12), 8 + row * (h + 8));
-        }
-    }
-    return image;
-}
-
 } // namespace
 
 std::vector<NamedImage> toolbarGlyphs() {
@@ -307,10 +272,6 @@ std::vector<NamedImage> ratingPictures() {
         {"PROG_SKILL_MOSTLYCHANCE", ratingBar(2, 5, purple)},
         {"PROG_SKILL_CHANCEONLY", ratingBar(1, 5, purple)},
     };
-}
-
-std::vector<NamedImage> gamePreviews() {
-    return {{"GAME0087", previewPutThemInOrder()}};
 }
 
 } // namespace tools

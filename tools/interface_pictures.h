@@ -1,5 +1,6 @@
 #pragma once
-// Pictures of the windows: toolbar glyphs, tree icons, rating pictures and game previews.
+// Pictures of the windows: toolbar glyphs, tree icons and rating pictures. The game previews
+// are drawn from real deals by tools/game_previews.
 
 #include "tools/artwork.h"
 
@@ -16,9 +17,5 @@ std::vector<NamedImage> treeIcons();
 
 // The sixteen 48 x 13 rating pictures of the game description ("PROG_TIME_LONG" ...).
 std::vector<NamedImage> ratingPictures();
-
-// The game previews "GAME" + four digits, at most 300 x 185; the top-left pixel's colour is
-// transparent.
-std::vector<NamedImage> gamePreviews();
 
 } // namespace tools

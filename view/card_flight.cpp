@@ -112,8 +112,14 @@ void fnBuildDragImage() {
 }
 
 bool fnMoveDragImage(int x, int y, bool drop, bool maskCorners) {
-    if (x == LastDragPos.x && y == LastDragPos.y)
+    if (x == LastDragPos.x && y == LastDragPos.y) {
+        // The image already stands there; a drop still has to leave the card in the table.
+        if (drop) {
+            copyImageTo(TableBuffer, x, y + fnTableScrollPosition(), DragSourceRect.height());
+            fnRepaintRect(DragRect);
+        }
         return false;
+    }
     const bool shadows = shadowsOn();
     const Rect d = DragRect;
     const Rect n{x, y, x + CardWidth, y + DragHeight};

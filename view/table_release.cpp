@@ -58,8 +58,14 @@ void redrawTableauSource(int i, const std::string& before) {
         fnInvertSelectedCards(TableBuffer, false);
         return;
     }
-    if (style == fsGrid || style == fsSpot)
+    if (style == fsGrid || style == fsSpot) {
+        // All of such a pile's cards lie on its spot: the spot shows the pile as it is left,
+        // its next card or its empty-pile marker, not the card that goes.
+        const int x = tableauXAt(i), y = fnGetTableauY(i);
+        TableBuffer.copyFrom(x, y, CardWidth, CardHeight, BackgroundCache, x, y);
+        fnRedrawPile(name, 0, 0, false, TableBuffer);
         return;
+    }
     fnErasePileRemainder(lineOf(TableauPiles, i), before, tableauXAt(i), name, TableBuffer);
     fnDrawPileTop(name, i, TableBuffer);
     if (style == fsDown) {

@@ -5,25 +5,19 @@
 #include "engine/game_rules.h"
 #include "engine/pile_store.h"
 #include "engine/settings_record.h"
+#include "tests/engine/deal_helpers.h"
 #include "tests/engine/game_data_helpers.h"
 
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <random>
-
 namespace {
 
+using testdata::cardsOf;
+using testdata::holdsTheDeckOnce;
 using testdata::ProgramFolder;
-
-std::vector<int> cardsOf(const std::string& pile) {
-    std::vector<int> cards;
-    for (int pos = 1; pos + 2 <= static_cast<int>(pile.size()); pos += 3)
-        cards.push_back(groupAt(pile, pos));
-    return cards;
-}
+using testdata::someDealNumbers;
 
 int rank(int card) {
     return fnRankOf(static_cast<std::int16_t>(card));
@@ -31,36 +25,6 @@ int rank(int card) {
 
 bool faceUp(int card) {
     return fnIsCardFaceUpInTable(card);
-}
-
-// Every card of the deck lies in exactly one pile or is out of the game; jokers lie once at most.
-::testing::AssertionResult holdsTheDeckOnce(const StringList& outOfGame) {
-    std::map<int, int> count;
-    for (const StringList* list : {&SpecialPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
-        for (const std::string& pile : *list)
-            for (int card : cardsOf(pile))
-                if (card != 0)
-                    ++count[card];
-    for (const std::string& line : outOfGame)
-        ++count[strToIntDef(line, 0)];
-    const int size = GameRules[284];
-    const bool fullDeck = size == 52 || size == 104;
-    int inDeck = 0;
-    for (auto [card, n] : count) {
-        if (n != 1)
-            return ::testing::AssertionFailure() << "card " << card << " " << n << " times\n"
-                                                 << dumpPiles();
-        if (card > 104)
-            continue;
-        if (card < 1 || card > (fullDeck ? size : 52))
-            return ::testing::AssertionFailure() << "card " << card << " is not in the deck";
-        ++inDeck;
-    }
-    int expected = size >= 1 && (size <= 52 || size == 104) ? size : 0;
-    if (inDeck != expected)
-        return ::testing::AssertionFailure() << inDeck << " cards of " << expected << "\n"
-                                             << dumpPiles();
-    return ::testing::AssertionSuccess();
 }
 
 // The test games of tests/engine/data/deal_games.txt and the game of the program folder.
@@ -75,14 +39,7 @@ protected:
 
     void load(int game) { ASSERT_TRUE(folder.loadGame(game)) << game; }
 
-    // A new deal of the loaded game, as the new-game routine makes it.
-    void deal(const std::string& number) {
-        fnClearAllPiles();
-        fnSaveRestorePileRules(true);
-        fnSetSetting(Setting::DealNumber, number);
-        outOfGame.clear();
-        fnDealGame(&outOfGame);
-    }
+    void deal(const std::string& number) { testdata::dealAgain(number, outOfGame); }
 
     StringList deckOrder() const {
         StringList deck;
@@ -99,15 +56,6 @@ protected:
     ProgramFolder folder;
     StringList outOfGame;
 };
-
-std::vector<std::string> someDealNumbers(int count) {
-    std::mt19937_64 numbers(8675309);
-    std::vector<std::string> result = {"0000000000000", "9999999999999", "1234567890123"};
-    while (static_cast<int>(result.size()) < count)
-        result.push_back(
-            fnRightString("000000000000" + std::to_string(numbers() % 10000000000000ULL), 13));
-    return result;
-}
 
 } // namespace
 

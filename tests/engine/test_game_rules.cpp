@@ -201,10 +201,13 @@ TEST(GameDataTool, ProgramFolderFileMatchesTheTable) {
     platform::setProgramDir(QUILLBEE_PROGRAM_DIR);
     folder.loadGameListFrom(QUILLBEE_PROGRAM_DIR "GAMES.DAT");
     EXPECT_EQ(MainGame->GetGameName(87), "Put-Them-In-Order (3x3 square)");
+    for (const gamedata::Game& game : table.games) {
+        ASSERT_TRUE(folder.loadGame(std::stoi(game.number))) << game.number;
+        for (int i = 0; i < kGameRuleCount; ++i)
+            ASSERT_EQ(GameRules[static_cast<size_t>(i)], game.values[static_cast<size_t>(i)])
+                << "game " << game.number << " parameter " << i;
+    }
     ASSERT_TRUE(folder.loadGame(87));
-    for (int i = 0; i < kGameRuleCount; ++i)
-        EXPECT_EQ(GameRules[static_cast<size_t>(i)], table.games[0].values[static_cast<size_t>(i)])
-            << i;
     EXPECT_EQ(GameRules[281], 9);
     EXPECT_EQ(GameRules[284], 52);
 }

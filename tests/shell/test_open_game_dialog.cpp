@@ -23,7 +23,7 @@ using platform::Bitmap;
 const char* const kThreeGames = R"(
 [Games]
 005  010  4  0  beta
-002  011  4  1  Alpha
+002  015  4  1  Alpha
 018  012  4  0  Gamma
 [Rules]
 13   redeals   -1   0    3
@@ -100,7 +100,7 @@ TEST_F(OpenGameDialogTest, FirstShowingSelectsTheStoredGameAndOkStoresIt) {
     EXPECT_EQ(all->text(0).toStdString(), "All games (alphabetically)");
     EXPECT_EQ(nodeCode(all), category::kAllGames);
     EXPECT_TRUE(all->isExpanded());
-    // Game 87's type has no tree icon of its own; it is selected all the same.
+    // The stored game, 87, is selected.
     ASSERT_EQ(nodeCode(form.trvGames->currentItem()), 87);
     EXPECT_TRUE(form.pnlDescGame->isVisible());
     EXPECT_EQ(text(form.lblGameName), "Put-Them-In-Order (3x3 square)");
@@ -141,7 +141,7 @@ TEST_F(OpenGameDialogTest, DescriptionShowsEachValueAndADashOutsideTheWordLists)
     const Expected cases[] = {
         {10, "1", "Long", "Medium", "Chance only", "Low (about 1 in 20)", "Unlimited", true, true,
          true},
-        {11, "2", "Quick", "-", "Difficult", "Very high", "0", true, false, true},
+        {15, "2", "Quick", "-", "Difficult", "Very high", "0", true, false, true},
         {12, "1", "-", "Hard", "-", "High", "2", false, true, false},
     };
     for (const Expected& c : cases) {
@@ -197,7 +197,7 @@ TEST_F(OpenGameDialogTest, ACategoryChoosesNothing) {
     EXPECT_TRUE(form.isVisible());
 
     // A double click on empty space below the games chooses nothing either.
-    form.trvGames->setCurrentItem(gameNode(11));
+    form.trvGames->setCurrentItem(gameNode(15));
     doubleClick(QPoint(20, form.trvGames->viewport()->height() - 4));
     EXPECT_FALSE(form.Chosen);
     EXPECT_TRUE(form.isVisible());
@@ -274,7 +274,8 @@ TEST_F(OpenGameDialogTest, ShortGameListLinesAreReadAsFarAsTheyGo) {
     MainGame->GameList->push_back("002");
     fnSetSetting(Setting::Game, "0020");
     open();
-    EXPECT_EQ(gameNames(), (std::vector<std::string>{"Ab", "Put-Them-In-Order (3x3 square)"}));
+    EXPECT_EQ(gameNames(), (std::vector<std::string>{"Ab", "FreeCell", "Golf", "Klondike",
+                                                     "Put-Them-In-Order (3x3 square)", "Pyramid"}));
     EXPECT_EQ(nodeCode(dialog->trvGames->currentItem()), 20);
 }
 

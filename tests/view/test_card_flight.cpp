@@ -179,9 +179,14 @@ TEST_F(CardFlight, SamePointDrawsNothingYetADropThereFillsTheTable) {
     fnBuildDragImage();
     ASSERT_TRUE(fnMoveDragImage(60, 60, false, true));
     fnWindowCanvas().fillRect({60, 60, 131, 156}, kTable);
-    EXPECT_FALSE(fnMoveDragImage(60, 60, true, true));
+    EXPECT_FALSE(fnMoveDragImage(60, 60, false, true));
     EXPECT_EQ(fnWindowCanvas().pixel(90, 90), kTable);
     EXPECT_EQ(TableBuffer.pixel(90, 90), kTable);
+    // A drop where the image already stands (a card let go right on its pile's place with the
+    // flights off) still leaves the card in the table, and the window shows the table there.
+    EXPECT_FALSE(fnMoveDragImage(60, 60, true, true));
+    EXPECT_EQ(TableBuffer.pixel(90, 90), kFace);
+    EXPECT_EQ(fnWindowCanvas().pixel(90, 90), kFace);
 
     fnAnimateCardMove(1, 60, 60, 60, 60, true, false, false, false);
     EXPECT_EQ(TableBuffer.pixel(90, 90), kFace);

@@ -7,6 +7,7 @@
 #include "engine/settings_record.h"
 #include "engine/shared_objects.h"
 #include "engine/shared_state.h"
+#include "engine/text_utils.h"
 #include "tools/gamedata/game_table.h"
 #include "view/card_drawing.h"
 #include "view/card_flight.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace demo {
@@ -90,13 +92,24 @@ bool setUpDemoTable(const DemoOptions& options, std::string& error) {
                                  work / "Images", ignored);
 
     std::string contents;
-    if (!gamedata::buildGameDataFile(demoGameTable(), contents, error))
-        return false;
+    if (options.gameData.empty()) {
+        if (!gamedata::buildGameDataFile(demoGameTable(), contents, error))
+            return false;
+    } else {
+        std::ifstream in(options.gameData, std::ios::binary);
+        if (!in) {
+            error = "cannot read " + options.gameData;
+            return false;
+        }
+        contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     if (!writeFile((work / "GAMES.DAT").string(), contents)) {
         error = "cannot write " + (work / "GAMES.DAT").string();
         return false;
     }
-    const std::string library = (fs::path(options.programFolder) / "VEL.RGF").string();
+    const std::string library = options.resourceLibrary.empty()
+                                    ? (fs::path(options.programFolder) / "VEL.RGF").string()
+                                    : options.resourceLibrary;
     if (!platform::loadResourceLibrary(library)) {
         error = "cannot load " + library;
         return false;
@@ -118,9 +131,14 @@ bool setUpDemoTable(const DemoOptions& options, std::string& error) {
     fnSetSetting(Setting::Back_Card, options.cardSize == "B" ? "019" : "011");
     fnSetSetting(Setting::Background_def, "N");
     fnSetSetting(Setting::Background_bmp, options.background);
+    fnSetSetting(Setting::Background_Col, "-2147483633");
+    fnSetSetting(Setting::Background_Fixed_Col, "32768");
+    fnSetSetting(Setting::Fade_Background, "Y");
     fnSetSetting(Setting::Cards_Shadowed, "Y");
     fnSetSetting(Setting::Piles_TT, "N");
-    fnSetSetting(Setting::Game, "0201");
+    const int game = options.gameData.empty() ? 201 : options.game;
+    fnSetSetting(Setting::Game, fnIntToDigits(game, 4));
+    fnSetSetting(Setting::Game_name, MainGame->GetGameName(game));
     fnSetSetting(Setting::DealNumber, options.dealNumber);
     ShadowOffset = 9;
     fnSetCardSize();

@@ -1,6 +1,7 @@
 #pragma once
-// A dealt demonstration game on an off-screen table, for the table snapshot and the benchmarks:
-// a seven-pile game with stock, waste and four foundations, laid out for a given screen.
+// A dealt game on an off-screen table, for the table snapshot, the benchmarks, the game
+// previews and the tests: by default a seven-pile demonstration game with stock, waste and four
+// foundations, or any game of a game data file; laid out for a given screen.
 
 #include <string>
 
@@ -13,7 +14,14 @@ struct DemoOptions {
     int screenWidth = 1280;
     int screenHeight = 800;
     std::string dealNumber = "1234567890123";
-    std::string background = "324"; // a background picture's number
+    // A game data file to deal the game numbered game from; empty: the demonstration game.
+    std::string gameData;
+    int game = 0;
+    // The resource library; empty: VEL.RGF of the program folder.
+    std::string resourceLibrary;
+    // A background picture's number; "0": the program's default background (green fading to
+    // black).
+    std::string background = "324";
 };
 
 // Sets everything up and deals; false with a message when a file is missing.
