@@ -21,6 +21,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/input_filter.h"
+#include "platform/memory.h"
 #include "platform/program_exit.h"
 #include "platform/resource_library.h"
 #include "platform/time_format.h"
@@ -88,6 +89,8 @@ void TfrmMain::m_AppActivate() {
         if (settings.readString("Preference", "Tips_StartUp", "N") != "N")
             mnuTipsClick();
         mnuOpenClick();
+        // The start-up is over: what it read and decoded only to throw away goes back.
+        platform::releaseFreeMemory();
     }
     const bool fewColours = fnDisplayColorCount() <= 256;
     if (fewColours && isSettingOn(Setting::Fade_Background) &&

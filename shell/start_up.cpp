@@ -9,6 +9,7 @@
 #include "view/sound_effects.h"
 
 #include "platform/dialogs.h"
+#include "platform/memory.h"
 #include "platform/resource_library.h"
 #include "platform/screen_cursor.h"
 
@@ -64,6 +65,7 @@ int runProgram() {
 }
 
 int fnProgramMain(int argc, char** argv) {
+    platform::setUpMemory();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     return runProgram();
