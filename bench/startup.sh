@@ -31,10 +31,14 @@ ready=0
 for _ in $(seq 50); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && { ready=1; break; }; sleep 0.1; done
 [ $ready -eq 1 ] || { echo "Xvfb did not start on $display" >&2; exit 1; }
 
-# The program finds its files beside its own file, so the program itself is copied.
+# The program finds its files beside its own file, so the program itself is copied and every
+# other entry of the program folder but the settings is linked.
 cp build/Quillbee/quillbee "$scratch/"
-for entry in GAMES.DAT VEL.RGF Images SOUNDS veltrano.hlp; do
-    ln -s "$PWD/build/Quillbee/$entry" "$scratch/$entry"
+for entry in build/Quillbee/*; do
+    case ${entry##*/} in
+    quillbee | DATA) ;;
+    *) ln -s "$PWD/$entry" "$scratch/${entry##*/}" ;;
+    esac
 done
 
 DISPLAY=$display python3 - "$scratch/quillbee" "$runs" <<'EOF'
