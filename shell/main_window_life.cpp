@@ -12,6 +12,7 @@
 #include "engine/utilities.h"
 #include "shell/help.h"
 #include "shell/preferences.h"
+#include "shell/start_up.h"
 #include "shell/window_placement.h"
 #include "view/background_painter.h"
 #include "view/pile_drawing.h"
@@ -34,7 +35,7 @@ void TfrmMain::FormCreate() {
     installHooks();
     if (bannerProgramId() == 0)
         fnShowInfo("Note: Pellucor Program ID = 0 !");
-    const std::string library = programDir() + "VEL.RGF";
+    const std::string library = resourceLibraryPath();
     if (!platform::loadResourceLibrary(library)) {
         platform::messageBox({"Can't find/load " + library, "Quillbee",
                               platform::MessageIcon::Error, platform::MbOk});

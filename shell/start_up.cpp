@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include "engine/main_game.h"
+#include "engine/settings_record.h"
 #include "engine/shared_objects.h"
 #include "shell/help.h"
 #include "shell/main_window.h"
@@ -31,9 +32,15 @@ void fnFreeMainGame() {
     fnFreeSharedObjects();
 }
 
+std::string resourceLibraryPath() {
+    return programDir() + "VEL.RGF";
+}
+
 int runProgram() {
     platform::setScreenCursor(platform::crHourGlass);
     fnCreateMainGame();
+    // The resource library is read and checked while the splash window is drawn.
+    platform::prefetchResourceLibrary(resourceLibraryPath());
 
     auto splash = std::make_unique<TfrmSplashForm>();
     splash->show();
