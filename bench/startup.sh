@@ -12,6 +12,7 @@ runs=${1:-15}
 need=()
 command -v Xvfb >/dev/null || need+=(xvfb)
 command -v xev >/dev/null || need+=(x11-utils)
+command -v xdotool >/dev/null || need+=(xdotool)
 command -v python3 >/dev/null || need+=(python3)
 if [ ${#need[@]} -gt 0 ]; then
     sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
@@ -31,10 +32,14 @@ ready=0
 for _ in $(seq 50); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && { ready=1; break; }; sleep 0.1; done
 [ $ready -eq 1 ] || { echo "Xvfb did not start on $display" >&2; exit 1; }
 
-# The program finds its files beside its own file, so the program itself is copied.
+# The program finds its files beside its own file, so the program itself is copied and every
+# other entry of the program folder but the settings is linked.
 cp build/Quillbee/quillbee "$scratch/"
-for entry in GAMES.DAT VEL.RGF Images SOUNDS veltrano.hlp; do
-    ln -s "$PWD/build/Quillbee/$entry" "$scratch/$entry"
+for entry in build/Quillbee/*; do
+    case ${entry##*/} in
+    quillbee | DATA) ;;
+    *) ln -s "$PWD/$entry" "$scratch/${entry##*/}" ;;
+    esac
 done
 
 DISPLAY=$display python3 - "$scratch/quillbee" "$runs" <<'EOF'
@@ -85,9 +90,14 @@ def one_run():
                 break
         if window is None:
             raise RuntimeError("the main window was never mapped")
-        # The game is dealt once the title carries the deal number.
+        # The first activation opens the game selection: its OK (Return) deals the stored
+        # game, which is dealt once the title carries the deal number.
         deadline = time.monotonic() + 10
+        next_key = time.monotonic() + 0.5
         while time.monotonic() < deadline and "]  [" not in window_name(window):
+            if time.monotonic() >= next_key:
+                subprocess.run(["xdotool", "key", "Return"], stderr=subprocess.DEVNULL)
+                next_key = time.monotonic() + 0.5
             time.sleep(0.05)
         dealt = "]  [" in window_name(window)
         time.sleep(0.5)

@@ -10,7 +10,9 @@
 #include <QResource>
 
 #include <algorithm>
+#include <future>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -64,12 +66,43 @@ std::vector<std::string> entryNames(const QString& folder, bool skipHotSpots) {
     return names;
 }
 
+// The bytes of the bundle at a path once they have passed the check; nullptr when the file
+// cannot be read or fails the check.
+std::unique_ptr<std::string> readCheckedBundle(const std::string& path) {
+    auto bundle = std::make_unique<std::string>();
+    if (!readFile(path, *bundle, kMaxBundleFileBytes) || !checkResourceBundle(*bundle)) {
+        return nullptr;
+    }
+    return bundle;
+}
+
+struct Prefetch {
+    std::string path;
+    std::future<std::unique_ptr<std::string>> bundle;
+};
+std::optional<Prefetch> prefetch;
+
 } // namespace
+
+void prefetchResourceLibrary(const std::string& path) {
+    prefetch = Prefetch{path, std::async(std::launch::async, readCheckedBundle, path)};
+}
 
 bool loadResourceLibrary(const std::string& path) {
     freeResourceLibrary();
-    auto bundle = std::make_unique<std::string>();
-    if (!readFile(path, *bundle, kMaxBundleFileBytes) || !checkResourceBundle(*bundle)) {
+    std::unique_ptr<std::string> bundle;
+    if (prefetch) {
+        // A prefetch of another path is waited for and dropped.
+        std::unique_ptr<std::string> fetched = prefetch->bundle.get();
+        if (prefetch->path == path) {
+            bundle = std::move(fetched);
+        }
+        prefetch.reset();
+    }
+    if (!bundle) {
+        bundle = readCheckedBundle(path);
+    }
+    if (!bundle) {
         return false;
     }
     loadedBundle = std::move(bundle);

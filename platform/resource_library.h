@@ -15,6 +15,11 @@ namespace platform {
 // read or is not a sound resource bundle (checkResourceBundle in resource_bundle_check.h). A
 // library already loaded is freed first.
 bool loadResourceLibrary(const std::string& path);
+// Starts reading and checking the bundle at path on a thread of its own, so that the next
+// loadResourceLibrary of that path finds the work done (or waits for the rest of it) and the
+// start-up draws its first window meanwhile. The bytes registered are still the very bytes
+// that passed the check; a load of another path reads that path as usual.
+void prefetchResourceLibrary(const std::string& path);
 // Unregisters the loaded bundle; nothing when none is loaded.
 void freeResourceLibrary();
 bool resourceLibraryLoaded();

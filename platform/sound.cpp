@@ -1,16 +1,15 @@
 #include "platform/sound.h"
 
 #include "platform/files.h"
+#include "platform/sound_output.h"
 #include "platform/ticks.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QObject>
-#include <QSoundEffect>
 #include <QThread>
-#include <QUrl>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -38,95 +37,74 @@ std::uint32_t readLe(const std::string& bytes, std::size_t at, int count) {
 // How long "play and wait" waits at most for the sound to load and start.
 constexpr int kStartTimeoutMs = 2000;
 
+// The sound library's output; nullptr when the library is missing or damaged, and then nothing
+// plays. The library stays loaded to the end: the audio libraries cannot be unloaded safely.
+// It is opened here directly, on the sound thread, not through the dynamic-library seam that
+// tests fill with fake ad libraries from the interface thread.
+std::unique_ptr<SoundOutput> loadSoundOutput(const std::string& libraryPath) {
+    void* library = ::dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return nullptr;
+    const auto make = reinterpret_cast<SoundOutputMaker>(::dlsym(library, kSoundOutputMaker));
+    return make ? std::unique_ptr<SoundOutput>(make()) : nullptr;
+}
+
 // The one voice. Sounds play on a thread of their own with its own event loop, so that the
-// interface thread can wait for a sound without processing any event. The end of a sound is
-// reported late and unreliably by the audio stack, so a wait lasts the file's own length from
-// the moment the sound starts.
+// interface thread can wait for a sound without processing any event; the sound library is
+// loaded there too, with the first sound, while the interface thread goes on. The end of a
+// sound is reported late and unreliably by the audio stack, so a wait lasts the file's own
+// length from the moment the sound starts.
 class Voice {
 public:
-    Voice() {
+    Voice() : libraryPath_(programDir() + kSoundLibraryFile) {
         thread_.setObjectName("sound");
         context_.moveToThread(&thread_);
         thread_.start();
     }
     ~Voice() {
         QMetaObject::invokeMethod(
-            &context_,
-            [this] {
-                report(false);
-                delete effect_;
-                effect_ = nullptr;
-            },
-            Qt::BlockingQueuedConnection);
+            &context_, [this] { output_.reset(); }, Qt::BlockingQueuedConnection);
         thread_.quit();
         thread_.wait();
     }
 
     // started gets true once the sound plays, false when it cannot.
     void play(const std::string& file, bool loop, std::shared_ptr<std::promise<bool>> started) {
-        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(file));
         QMetaObject::invokeMethod(
-            &context_, [this, url, loop, started] { start(url, loop, started); },
+            &context_,
+            [this, file, loop, started] {
+                if (SoundOutput* sound = output())
+                    sound->start(file, loop, started);
+                else
+                    started->set_value(false);
+            },
             Qt::QueuedConnection);
     }
     void stop() {
         QMetaObject::invokeMethod(
-            &context_, [this] { halt(); }, Qt::QueuedConnection);
+            &context_,
+            [this] {
+                if (output_)
+                    output_->halt();
+            },
+            Qt::QueuedConnection);
     }
 
 private:
-    // The members below run on the sound thread only.
-    void start(const QUrl& url, bool loop, std::shared_ptr<std::promise<bool>> started) {
-        halt();
-        if (QMediaDevices::defaultAudioOutput().isNull()) {
-            started->set_value(false);
-            return;
+    // On the sound thread only.
+    SoundOutput* output() {
+        if (!loaded_) {
+            loaded_ = true;
+            output_ = loadSoundOutput(libraryPath_);
         }
-        if (!effect_) {
-            effect_ = new QSoundEffect;
-            QObject::connect(effect_, &QSoundEffect::statusChanged, &context_,
-                             [this] { startWhenLoaded(); });
-        }
-        waiter_ = std::move(started);
-        pending_ = true;
-        effect_->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-        if (effect_->source() != url)
-            effect_->setSource(url);
-        startWhenLoaded();
+        return output_.get();
     }
 
-    void startWhenLoaded() {
-        if (!pending_)
-            return;
-        if (effect_->status() == QSoundEffect::Ready) {
-            pending_ = false;
-            effect_->play();
-            report(effect_->isPlaying());
-        } else if (effect_->status() == QSoundEffect::Error) {
-            pending_ = false;
-            report(false);
-        }
-    }
-
-    void halt() {
-        pending_ = false;
-        if (effect_)
-            effect_->stop();
-        report(false);
-    }
-
-    void report(bool playing) {
-        if (waiter_) {
-            waiter_->set_value(playing);
-            waiter_.reset();
-        }
-    }
-
+    const std::string libraryPath_;
     QThread thread_;
     QObject context_;
-    QSoundEffect* effect_ = nullptr;
-    std::shared_ptr<std::promise<bool>> waiter_;
-    bool pending_ = false;
+    std::unique_ptr<SoundOutput> output_;
+    bool loaded_ = false;
 };
 
 Voice*& voicePointer() {

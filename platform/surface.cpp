@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 
@@ -73,10 +74,13 @@ void Bitmap::setSize(int width, int height) {
         return;
     }
     resized.fill(qRgb(255, 255, 255));
-    const QImage old = image_;
-    image_ = resized;
-    if (!old.isNull())
-        copyFrom(0, 0, old.width(), old.height(), Bitmap(old), 0, 0);
+    // The old picture goes into the new one before the new one is taken, so that no second
+    // copy of either is made on the way.
+    const int keptWidth = std::min(width, this->width());
+    const int keptHeight = std::min(height, this->height());
+    for (int y = 0; y < keptHeight; ++y)
+        std::copy_n(row(std::as_const(image_), y), keptWidth, row(resized, y));
+    image_ = std::move(resized);
 }
 
 void Bitmap::assign(const QImage& image) {

@@ -1,6 +1,7 @@
 #include "shell/form_pictures.h"
 
 #include <QFile>
+#include <QImage>
 
 // The resource compiler's registration function lives in the global namespace, so the call
 // that names it must too.
@@ -22,7 +23,9 @@ QString pathOf(const std::string& name) {
 
 QPixmap formPicture(const std::string& name) {
     registerFormPictures();
-    return QPixmap(pathOf(name));
+    // Read as an image, not through QPixmap's loader, which would keep a copy in the pixmap
+    // cache for as long as the program runs.
+    return QPixmap::fromImage(QImage(pathOf(name)));
 }
 
 QIcon formIcon(const std::string& name) {

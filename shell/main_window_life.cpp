@@ -14,6 +14,7 @@
 #include "shell/help.h"
 #include "shell/news_dialog.h"
 #include "shell/preferences.h"
+#include "shell/start_up.h"
 #include "shell/window_placement.h"
 #include "view/background_painter.h"
 #include "view/pile_drawing.h"
@@ -23,6 +24,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/input_filter.h"
+#include "platform/memory.h"
 #include "platform/program_exit.h"
 #include "platform/resource_library.h"
 #include "platform/time_format.h"
@@ -36,7 +38,7 @@ void TfrmMain::FormCreate() {
     installHooks();
     if (AdImage1->ProgramID == 0)
         fnShowInfo("Note: Pellucor Program ID = 0 !");
-    const std::string library = programDir() + "VEL.RGF";
+    const std::string library = resourceLibraryPath();
     if (!platform::loadResourceLibrary(library)) {
         platform::messageBox({"Can't find/load " + library, "Quillbee",
                               platform::MessageIcon::Error, platform::MbOk});
@@ -99,6 +101,8 @@ void TfrmMain::m_AppActivate() {
         if (settings.readString("Preference", "Tips_StartUp", "N") != "N")
             mnuTipsClick();
         mnuOpenClick();
+        // The start-up is over: what it read and decoded only to throw away goes back.
+        platform::releaseFreeMemory();
     }
     const bool fewColours = fnDisplayColorCount() <= 256;
     if (fewColours && isSettingOn(Setting::Fade_Background) &&

@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include "engine/main_game.h"
+#include "engine/settings_record.h"
 #include "engine/shared_objects.h"
 #include "shell/help.h"
 #include "shell/main_window.h"
@@ -10,6 +11,7 @@
 #include "view/sound_effects.h"
 
 #include "platform/dialogs.h"
+#include "platform/memory.h"
 #include "platform/resource_library.h"
 #include "platform/screen_cursor.h"
 
@@ -31,9 +33,15 @@ void fnFreeMainGame() {
     fnFreeSharedObjects();
 }
 
+std::string resourceLibraryPath() {
+    return programDir() + "VEL.RGF";
+}
+
 int runProgram() {
     platform::setScreenCursor(platform::crHourGlass);
     fnCreateMainGame();
+    // The resource library is read and checked while the splash window is drawn.
+    platform::prefetchResourceLibrary(resourceLibraryPath());
 
     auto splash = std::make_unique<TfrmSplashForm>();
     splash->show();
@@ -69,6 +77,7 @@ int runProgram() {
 }
 
 int fnProgramMain(int argc, char** argv) {
+    platform::setUpMemory();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     return runProgram();

@@ -258,6 +258,30 @@ TEST(ResourceLibraryLoading, FreedOrMissingLibraryGivesNothingAndADamagedOneIsRe
     EXPECT_TRUE(platform::loadResourceImage("CB001H").isNull());
 }
 
+// A load after a prefetch gives what a load alone gives, whichever path was fetched ahead.
+TEST(ResourceLibraryLoading, APrefetchChangesNothingButWhenTheWorkIsDone) {
+    platform_test::ApplicationScope app;
+    const std::string good = kProgramDir + "VEL.RGF";
+    const std::string missing = kProgramDir + "NO_SUCH.RGF";
+    const std::string damaged = kProgramDir + "Images/DB011.bmp";
+    struct Case {
+        std::string fetched, loaded;
+        bool loads;
+    };
+    for (const Case& c : {Case{good, good, true}, Case{missing, good, true},
+                          Case{damaged, good, true}, Case{good, missing, false},
+                          Case{missing, missing, false}, Case{damaged, damaged, false}}) {
+        platform::prefetchResourceLibrary(c.fetched);
+        EXPECT_EQ(platform::loadResourceLibrary(c.loaded), c.loads) << c.fetched << " " << c.loaded;
+        EXPECT_EQ(platform::loadResourceImage("CB001H").isNull(), !c.loads) << c.loaded;
+    }
+    // The prefetch is used once: the next load reads the file again.
+    platform::prefetchResourceLibrary(good);
+    ASSERT_TRUE(platform::loadResourceLibrary(good));
+    EXPECT_FALSE(platform::loadResourceLibrary(missing));
+    platform::freeResourceLibrary();
+}
+
 TEST(ProgramPictureFiles, BacksAndBackgroundsAreWindowsBitmapsOfTheirSize) {
     platform_test::ApplicationScope app;
     const std::vector<ExpectedPicture> backs = {

@@ -1,6 +1,7 @@
 #include "platform/sound.h"
 
 #include "platform/files.h"
+#include "platform/sound_output.h"
 
 #include "temp_folder.h"
 #include "test_application.h"
@@ -98,18 +99,27 @@ TEST(SoundPlaying, RecorderTakesEveryCall) {
                                              {"", SoundMode::Stop}}));
 }
 
-// Without audio output or with a bad file nothing plays and every call returns.
+// Without audio output, with a bad file or without a sound library that loads, nothing plays
+// and every call returns.
 TEST(SoundPlaying, MissingDamagedAndRealFilesReturn) {
     platform_test::TempFolder dir;
     ASSERT_TRUE(writeFileAtomically(dir.file("short.wav"), waveFile(8000, 400)));
     ASSERT_TRUE(writeFileAtomically(dir.file("bad.wav"), "RIFF....WAVE"));
-    auto app = std::make_unique<platform_test::ApplicationScope>();
-    playSound(dir.file("missing"), SoundMode::PlayAndWait);
-    playSound(dir.file("bad.wav"), SoundMode::PlayAndWait);
-    playSound(dir.file("short"), SoundMode::PlayAndWait);
-    playSound(dir.file("short"), SoundMode::Loop);
-    playSound(dir.file("short.wav"), SoundMode::Play);
-    stopSound();
-    app.reset(); // ends the voice with the application
+    platform_test::TempFolder damaged;
+    ASSERT_TRUE(writeFileAtomically(damaged.file(kSoundLibraryFile), "not a library"));
+    platform_test::TempFolder none;
+    for (const std::string& programFolder :
+         {std::string(QUILLBEE_PROGRAM_DIR), damaged.path(), none.path()}) {
+        setProgramDir(programFolder);
+        auto app = std::make_unique<platform_test::ApplicationScope>();
+        playSound(dir.file("missing"), SoundMode::PlayAndWait);
+        playSound(dir.file("bad.wav"), SoundMode::PlayAndWait);
+        playSound(dir.file("short"), SoundMode::PlayAndWait);
+        playSound(dir.file("short"), SoundMode::Loop);
+        playSound(dir.file("short.wav"), SoundMode::Play);
+        stopSound();
+        app.reset(); // ends the voice with the application
+    }
+    setProgramDir("");
     SUCCEED();
 }
