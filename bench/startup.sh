@@ -55,10 +55,23 @@ def window_size(window):
     return (int(w.group(1)), int(h.group(1))) if w and h else None
 
 def window_name(window):
-    out = subprocess.run(["xprop", "-id", window, "WM_NAME"], capture_output=True,
-                         text=True).stdout
+    try:
+        out = subprocess.run(["xprop", "-id", window, "WM_NAME"], capture_output=True,
+                             text=True, timeout=1).stdout
+    except subprocess.TimeoutExpired:
+        return ""
     m = re.search(r'= "(.*)"', out)
     return m.group(1) if m else ""
+
+def dealt_title():
+    # The main window's title carries the deal number once the game is dealt. A window that
+    # goes away during the search can leave xdotool hanging, hence the timeout.
+    try:
+        windows = subprocess.run(["xdotool", "search", "--name", "Quillbee"],
+                                 capture_output=True, text=True, timeout=1).stdout.split()
+    except subprocess.TimeoutExpired:
+        return False
+    return any("]  [" in window_name(w) for w in windows)
 
 def resident_kib(pid):
     with open(f"/proc/{pid}/status") as status:
@@ -94,12 +107,16 @@ def one_run():
         # game, which is dealt once the title carries the deal number.
         deadline = time.monotonic() + 10
         next_key = time.monotonic() + 0.5
-        while time.monotonic() < deadline and "]  [" not in window_name(window):
+        while time.monotonic() < deadline and not dealt_title():
             if time.monotonic() >= next_key:
-                subprocess.run(["xdotool", "key", "Return"], stderr=subprocess.DEVNULL)
+                for dialog in subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                              "Open a game"], capture_output=True,
+                                             text=True, timeout=2).stdout.split():
+                    subprocess.run(["xdotool", "windowfocus", dialog, "key", "Return"],
+                                   stderr=subprocess.DEVNULL, timeout=2)
                 next_key = time.monotonic() + 0.5
             time.sleep(0.05)
-        dealt = "]  [" in window_name(window)
+        dealt = dealt_title()
         time.sleep(0.5)
         memory = resident_kib(app.pid)
     finally:
@@ -118,6 +135,8 @@ print(f"start to main window mapped: median {statistics.median(times):.1f} ms "
       f"(min {min(times):.1f}, max {max(times):.1f})")
 print(f"resident memory once dealt: median {statistics.median(memory):.1f} MiB "
       f"(min {min(memory):.1f}, max {max(memory):.1f})")
-if not all(r[2] for r in results):
-    print("note: the title never showed a deal number; memory was read 10 s after the start")
+undealt = sum(1 for r in results if not r[2])
+if undealt:
+    print(f"note: in {undealt} run(s) the title never showed a deal number; memory was read "
+          "10 s after the start")
 EOF
