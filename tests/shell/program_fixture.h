@@ -2,7 +2,10 @@
 // A program folder of its own for each test, holding the built program's data files, with the
 // message boxes, sounds, help requests and fatal stops recorded instead of shown.
 
+#include "engine/game_rules.h"
 #include "engine/settings_file.h"
+#include "engine/settings_record.h"
+#include "engine/shared_state.h"
 #include "shell/help.h"
 
 #include "platform/dialogs.h"
@@ -10,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/program_exit.h"
+#include "platform/screen_cursor.h"
 #include "platform/sound.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +46,7 @@ protected:
     }
 
     void SetUp() override {
+        resetSharedState();
         ASSERT_TRUE(dir_.isValid());
         folder = dir_.path().toStdString() + "/";
         for (const char* entry : {"GAMES.DAT", "VEL.RGF", "SOUNDS", "veltrano.hlp", "Banrix.dll"})
@@ -89,6 +94,17 @@ protected:
         platform::setScreenSize(0, 0);
         platform::setProgramDir("");
         resetSettingsWriteReport();
+        resetSharedState();
+    }
+
+    // What one test's game leaves in the shared tables (its rules, flags, counters, settings
+    // and the cursor) must not reach the next test: a loaded rule table counts as a game.
+    static void resetSharedState() {
+        GameRules.fill(0);
+        GameFlags.fill(0);
+        GameCounters.fill(0);
+        fnResetSettingsRecord();
+        platform::setScreenCursor(platform::crDefault);
     }
 
     // The program's own file or folder, linked into the test's program folder.

@@ -52,9 +52,6 @@ class TableMouseTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        // The rules of an earlier test's game would count as loaded.
-        GameRules.fill(0);
-        GameFlags.fill(0);
         writeTestGames();
         writeSetting("Preference", "Deal_Animation", "N");
         writeSetting("Preference", "Winning_Animations_Time", "1");
@@ -67,12 +64,6 @@ protected:
         platform::setSleepHook(nullptr);
         platform::setTickSource(nullptr);
         MainWindowFixture::TearDown();
-        // The next test's window would take the test game's rules for its own.
-        GameRules.fill(0);
-        GameFlags.fill(0);
-        GameCounters.fill(0);
-        fnResetSettingsRecord();
-        platform::setScreenCursor(platform::crDefault);
     }
 
     // Every test game and the program's own games in one game data file of the test's folder.
