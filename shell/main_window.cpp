@@ -674,6 +674,7 @@ void TfrmMain::installHooks() {
         metrics.width = frame.width();
         metrics.height = frame.height();
         metrics.clientHeight = imgSfondo->height();
+        metrics.clientWidth = imgSfondo->width();
         metrics.top = clientTop.y() + metrics.clientHeight - metrics.height;
         metrics.toolbarBottom =
             pnlTB->isVisible() ? pnlTB->y() + pnlTB->height() : pnlTB1->y() + pnlTB1->height();
