@@ -11,6 +11,7 @@
 #include "engine/pile_store.h"
 #include "engine/settings_record.h"
 #include "engine/shared_objects.h"
+#include "engine/shared_state.h"
 #include "tools/gamedata/game_table.h"
 #include "view/shared_bitmaps.h"
 
@@ -28,6 +29,10 @@ protected:
         platform::setScreenSize(800, 600);
         platform::setDisplayBitsPerPixel(32);
         fnCreateSharedObjects();
+        // No game from an earlier test: no deal in progress and no rules, so the table that
+        // these dialogs draw holds no piles.
+        GameFlags.fill(0);
+        GameRules.fill(0);
         fnBuildCardTable();
         fnAppendEmptyPileLines();
         MainGame = std::make_unique<TMainGame>();

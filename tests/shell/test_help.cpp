@@ -2,14 +2,26 @@
 #include "shell/help_file.h"
 #include "shell/help_window.h"
 
+#include "main_window_fixture.h"
 #include "program_fixture.h"
 
 #include "engine/settings_record.h"
 #include "engine/shared_objects.h"
 
+#include "platform/shell.h"
+
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -128,6 +140,109 @@ TEST_F(HelpTest, AMissingHelpFileIsReportedAndNothingOpens) {
     fnHelpCommand(HelpCommand::Contents, 0);
     EXPECT_EQ(boxes,
               std::vector<std::string>{"Cannot open the help file " + folder + "missing.hlp."});
+}
+
+// Every menu item a player can highlight, in menu order, submenus included.
+void reachableItems(const QList<QAction*>& actions, std::vector<QAction*>& items) {
+    for (QAction* action : actions) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        items.push_back(action);
+        if (action->menu())
+            reachableItems(action->menu()->actions(), items);
+    }
+}
+
+// Each dialog the program shows, once: F1 in it, then its default button as Enter would press
+// it (which leads on to the dialogs it opens), and closed when it is still open.
+class DialogWalker : public QObject {
+public:
+    explicit DialogWalker(std::function<void(QDialog&)> answerDialog)
+        : answer(std::move(answerDialog)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~DialogWalker() override { QApplication::instance()->removeEventFilter(this); }
+
+    const std::function<void(QDialog&)> answer;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog)
+            QTimer::singleShot(0, this, [this, shown = QPointer<QDialog>(dialog)] {
+                if (shown)
+                    answer(*shown);
+            });
+        return false;
+    }
+};
+
+class HelpTopicsTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        writeSetting("Preference", "Deal_Animation", "N");
+        platform::setShellOpenHandler([](const std::string&) { return 42; });
+    }
+    void TearDown() override {
+        platform::setShellOpenHandler(nullptr);
+        MainWindowFixture::TearDown();
+    }
+};
+
+TEST_F(HelpTopicsTest, EveryTopicOfTheMenusAndDialogsIsInTheHelpFile) {
+    std::set<std::string> reached;
+    std::set<int> dialogTopics;
+    DialogWalker walker([&](QDialog& dialog) {
+        if (dialog.property("walked").toBool() || !dialog.isVisible())
+            return;
+        dialog.setProperty("walked", true);
+        reached.insert(dialog.windowTitle().toStdString());
+        const std::size_t before = helpRequests.size();
+        QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_F1);
+        for (std::size_t i = before; i < helpRequests.size(); ++i)
+            if (helpRequests[i].command == HelpCommand::Context)
+                dialogTopics.insert(helpRequests[i].topic);
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+                button->click();
+                break;
+            }
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    answerDialog = walker.answer;
+
+    TfrmMain& w = createWindow();
+    w.show();
+    w.m_AppActivate();
+    std::vector<QAction*> items;
+    reachableItems(w.menuBar()->actions(), items);
+    std::set<int> menuTopics;
+    for (QAction* item : items) {
+        if (item->data().isValid())
+            menuTopics.insert(item->data().toInt());
+        if (!item->menu() && item->isEnabled() && item != w.mnuEsci)
+            item->trigger();
+    }
+    answerDialog = nullptr;
+
+    // The walk got everywhere: every dialog of the menus and the ones they open.
+    EXPECT_EQ(reached,
+              (std::set<std::string>{"About Quillbee", "Customize", "Newsletter", "Open a game",
+                                     "Option not enabled", "Upgrade to Veltrano 2000"}));
+    EXPECT_GE(menuTopics.size(), 10u);
+    // The rules of every game in the game selection.
+    std::set<int> rulesTopics;
+    for (QTreeWidgetItemIterator it(frmOpenGame->trvGames); *it; ++it)
+        if (nodeCode(*it) >= 0)
+            rulesTopics.insert(3000 + nodeCode(*it));
+    EXPECT_FALSE(rulesTopics.empty());
+
+    HelpFile file;
+    ASSERT_TRUE(file.load(std::string(QUILLBEE_PROGRAM_DIR) + "veltrano.hlp"));
+    for (const std::set<int>* topics : {&menuTopics, &dialogTopics, &rulesTopics})
+        for (int topic : *topics)
+            EXPECT_NE(file.topic(topic), nullptr) << "topic " << topic;
 }
 
 } // namespace
