@@ -11,7 +11,6 @@
 #include "engine/pile_store.h"
 #include "engine/settings_record.h"
 #include "engine/shared_objects.h"
-#include "engine/shared_state.h"
 #include "tools/gamedata/game_table.h"
 #include "view/shared_bitmaps.h"
 
@@ -29,10 +28,6 @@ protected:
         platform::setScreenSize(800, 600);
         platform::setDisplayBitsPerPixel(32);
         fnCreateSharedObjects();
-        // No game from an earlier test: no deal in progress and no rules, so the table that
-        // these dialogs draw holds no piles.
-        GameFlags.fill(0);
-        GameRules.fill(0);
         fnBuildCardTable();
         fnAppendEmptyPileLines();
         MainGame = std::make_unique<TMainGame>();
