@@ -8,6 +8,7 @@
 #include "engine/settings_record.h"
 #include "engine/shared_state.h"
 #include "shell/main_window.h"
+#include "shell/open_game_dialog.h"
 #include "shell/start_up.h"
 #include "tools/gamedata/game_table.h"
 #include "view/background_painter.h"
@@ -16,6 +17,7 @@
 #include "view/pile_geometry.h"
 #include "view/shared_bitmaps.h"
 
+#include "platform/dialogs.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -23,8 +25,10 @@
 #include "platform/ticks.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -75,6 +79,7 @@ bool makeProgramFolder(const QTemporaryDir& dir, std::string& error) {
 struct Table {
     QTemporaryDir dir;
     std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<TfrmOpenGame> openGame;
     std::uint32_t now = 0;
 };
 
@@ -97,8 +102,19 @@ Table* table() {
         // The flights' waits pass at once: only the work is measured.
         platform::setTickSource([t] { return t->now; });
         platform::setSleepHook([t](int ms) { t->now += static_cast<std::uint32_t>(ms); });
+        // The game selection that the first activation opens is answered with its OK.
+        platform::setModalDialogHandler([](QDialog& dialog) {
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+                    button->click();
+                    break;
+                }
+        });
         fnCreateMainGame();
         t->window = std::make_unique<TfrmMain>();
+        // As at start-up, the game selection is made after the main window.
+        t->openGame = std::make_unique<TfrmOpenGame>();
+        frmOpenGame = t->openGame.get();
         t->window->resize(1000, 760);
         t->window->show();
         if (!QTest::qWaitForWindowExposed(t->window->windowHandle()))
