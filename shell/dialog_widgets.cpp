@@ -2,6 +2,7 @@
 
 #include "view/card_images.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -35,6 +36,17 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+void setTextFittingWidth(QLabel* label, const QString& text, int pointSize) {
+    QFont font = label->font();
+    for (int size = pointSize; size >= 6; --size) {
+        font.setPointSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= label->width())
+            break;
+    }
+    label->setFont(font);
+    label->setText(text);
 }
 
 QPixmap transparentPixmap(const platform::Bitmap& bitmap, platform::TColor keyColour) {

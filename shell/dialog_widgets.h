@@ -40,6 +40,9 @@ protected:
 
 // A label that shows its text as plain text, never as rich text.
 QLabel* plainLabel(const QString& text, QWidget* parent);
+// Sets the label's text in the largest font, from pointSize down to 6 points, in which one line
+// of it fits the label's width, so a long name or address is shown whole rather than clipped.
+void setTextFittingWidth(QLabel* label, const QString& text, int pointSize);
 
 // The bitmap with every pixel of keyColour see-through; an empty pixmap for an empty bitmap.
 QPixmap transparentPixmap(const platform::Bitmap& bitmap, platform::TColor keyColour);

@@ -389,7 +389,7 @@ void TfrmOpenGame::ShowGameDescription(bool busy) {
     pnlDesc1->hide();
     pnlDesc2->hide();
     pnlDescGame->show();
-    lblGameName->setText(node->text(0));
+    setTextFittingWidth(lblGameName, node->text(0), 11);
     const GameRuleRows values = fnReadGameRuleValues(code, kDescriptionRows);
     const int cards = values[dvCards];
     lblDecks->setText(cards >= 0 ? QString::number(cards / 52) : QStringLiteral("-"));

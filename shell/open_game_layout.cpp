@@ -100,12 +100,12 @@ void TfrmOpenGame::createControls() {
     lblDesc2->setFont(bold);
     QPalette yellow = white;
     yellow.setColor(QPalette::WindowText, Qt::yellow);
-    lblDownload = new ClickLabel(
-        toQString(withoutScheme(weblinks::kCollectionSite) + "/download.htm"), pnlFreeware);
-    lblDownload->setGeometry(7, 104, 180, 14);
+    // The links run to the panel's inner edge; an address too long for that gets a smaller font.
+    lblDownload = new ClickLabel("", pnlFreeware);
+    lblDownload->setGeometry(7, 104, 184, 14);
     lblDownload->onClick = [this] { lblDownloadClick(); };
-    lblWWW = new ClickLabel(toQString(withoutScheme(weblinks::kCollectionSite)), pnlFreeware);
-    lblWWW->setGeometry(7, 138, 180, 14);
+    lblWWW = new ClickLabel("", pnlFreeware);
+    lblWWW->setGeometry(7, 138, 184, 14);
     lblWWW->onClick = [this] { lblWWWClick(); };
     for (QLabel* link : {static_cast<QLabel*>(lblDownload), static_cast<QLabel*>(lblWWW)}) {
         QFont underlined = link->font();
@@ -113,6 +113,11 @@ void TfrmOpenGame::createControls() {
         link->setFont(underlined);
         link->setPalette(yellow);
     }
+    const int linkPoints = lblDownload->font().pointSize();
+    setTextFittingWidth(lblDownload,
+                        toQString(withoutScheme(weblinks::kCollectionSite) + "/download.htm"),
+                        linkPoints);
+    setTextFittingWidth(lblWWW, toQString(withoutScheme(weblinks::kCollectionSite)), linkPoints);
 
     pnlPreview = new QWidget(this);
     pnlPreview->setGeometry(194, 0, 338, 344);

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -305,6 +306,20 @@ TEST_F(OpenGameDialogTest, LinksOpenTheCollectionsPages) {
         click(link);
     EXPECT_EQ(opened, (std::vector<std::string>{"http://www.veltrano.example/download.htm",
                                                 "http://www.veltrano.example"}));
+}
+
+// The game's name and the links are shown whole in their labels, not clipped.
+TEST_F(OpenGameDialogTest, LongNamesAndAddressesFitTheirLabels) {
+    useBuiltGames();
+    TfrmOpenGame& form = open();
+    for (QLabel* label : {form.lblGameName, static_cast<QLabel*>(form.lblDownload),
+                          static_cast<QLabel*>(form.lblWWW)}) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+        EXPECT_GE(label->font().pointSize(), 6);
+    }
+    EXPECT_TRUE(form.lblGameName->font().bold());
+    EXPECT_TRUE(form.lblDownload->font().underline());
 }
 
 } // namespace
