@@ -42,6 +42,11 @@ for entry in build/Quillbee/*; do
     esac
 done
 
+# A player who has answered the newsletter offer: from the fifth start on it would otherwise come
+# before the game selection at every start.
+mkdir -p "$scratch/DATA"
+printf '[Preference]\nNews_Question=N\n' >"$scratch/DATA/CFG.DAT"
+
 DISPLAY=$display python3 - "$scratch/quillbee" "$runs" <<'EOF'
 import os, re, signal, statistics, subprocess, sys, time
 
