@@ -146,7 +146,11 @@ void moveToStockGroup(PlaceCardState& state, int card, int pile) {
         repaintWidened(specialPileX(1), specialPileY(1));
     }
     dropDragImageAt(specialPileX(pile), specialPileY(pile));
-    if (pile == 1 || groupCount(specialPileLine(2)) == 1)
+    // The dropped image keeps the corners of what lay beneath; the card is drawn as its pile
+    // shows it, in stack mode, and a lone card gets the background in all four corners.
+    drawSpecialPileTop(fnWindowCanvas(), pile);
+    drawSpecialPileTop(TableBuffer, pile);
+    if (groupCount(specialPileLine(pile)) == 1)
         repairCorners(specialPileX(pile), specialPileY(pile));
     updateWonFlag();
     if (pile == 2) {

@@ -8,6 +8,7 @@
 #include "engine/shared_state.h"
 #include "engine/utilities.h"
 #include "view/card_drawing.h"
+#include "view/pile_drawing.h"
 #include "view/shared_bitmaps.h"
 #include "view/table_window.h"
 
@@ -55,7 +56,8 @@ void fnSelectPairCard(int card, int left, int top, int right, int bottom) {
     if (kind == 33 || card < 1 || FoundationPiles.empty())
         return;
     std::string& selection = FoundationPiles[0];
-    if (!fnFindCard(FoundationPiles, 0, card, 1))
+    const bool deselected = fnFindCard(FoundationPiles, 0, card, 1);
+    if (!deselected)
         selection += fnIntToDigits(card, 3);
     if (groupCount(selection) > 2) {
         fnMessageBeep(0);
@@ -68,6 +70,14 @@ void fnSelectPairCard(int card, int left, int top, int right, int bottom) {
     // Selected cards show inverted, on the window and in the table buffer alike.
     fnInvertCardRect(fnWindowCanvas(), true, left, top, right, bottom);
     fnInvertCardRect(TableBuffer, false, left, top, right, bottom);
+    // Inverted back, a stock or waste top card has the background in all four corners; it
+    // shows again as its pile draws it, in stack mode.
+    const TPileCode source = fnPileOfCard(card);
+    if (deselected && (source == kStockCode || source == kWasteCode)) {
+        const int pile = source == kStockCode ? 0 : 1;
+        drawSpecialPileTop(fnWindowCanvas(), pile);
+        drawSpecialPileTop(TableBuffer, pile);
+    }
     if ((kind == 3 && sum == 14) || (kind == 4 && sum == 13)) {
         platform::setInputFilterMode(platform::InputFilterMode::Swallow);
         fnPlaceCard(0, "Selezionate_Dest");

@@ -62,15 +62,19 @@ void drawStockFace(platform::Bitmap& canvas) {
 
 // Before the stock's top card leaves it for a pile: its edge and what will show after it.
 void showStockBeforeDeal(bool markerOnWindow) {
-    const int length = static_cast<int>(stockLine().size());
-    const int x = specialPileX(kStock), y = specialPileY(kStock);
+    // The stock as it is left: its edge is that of the cards that stay, and it moves the
+    // stock's top card when the depth changes, so that place is read after it.
+    const int length = static_cast<int>(stockLine().size()) - 3;
     if (groupCount(stockLine()) == 1) {
-        fnDrawStackEdge(fnWindowCanvas(), kStock, length, false, false);
+        // The edge goes in the table buffer too, where the marker will show.
+        fnDrawStackEdge(fnWindowCanvas(), kStock, length, false, true);
+        const int x = specialPileX(kStock), y = specialPileY(kStock);
         if (markerOnWindow)
             fnDrawPileMarker(mkStock, x, y, -1, fnWindowCanvas());
         fnDrawPileMarker(mkStock, x, y, -1, TableBuffer);
     } else {
         fnDrawStackEdge(TableBuffer, kStock, length, false, false);
+        const int x = specialPileX(kStock), y = specialPileY(kStock);
         fnDrawCardBack(x, y, CardHeight, TableBuffer, true);
         repaintWidened(x, y);
     }
@@ -156,10 +160,11 @@ void dealFromStock(PlaceCardState& state, const std::string& target) {
             fnDrawCard(card, liftX, liftY, fnWindowCanvas(), true);
             fnBusyDelay(10);
             fnAnimateCardMove(card, liftX, liftY, x, y, true, false, false, true);
-        } else {
-            fnDrawCard(card, x, y, fnWindowCanvas(), true);
-            fnDrawCard(card, x, y, TableBuffer, true);
         }
+        // The card lies on its pile as the pile's own drawing shows it; a flight leaves it
+        // with the corners of the card it covered.
+        drawSpecialPileTop(fnWindowCanvas(), pileIndex);
+        drawSpecialPileTop(TableBuffer, pileIndex);
         fnPlaySound("Stock", isSettingOn(Setting::Sounds_Stock));
         if (groupCount(stock) == 1)
             repairCorners(stockX, stockY);
@@ -334,6 +339,8 @@ void removeSelection(PlaceCardState& state) {
         const int x = specialPileX(kSecondWaste), y = specialPileY(kSecondWaste);
         repaintWidened(x, y);
         fnAnimateCardMove(card, left, top, x, y, true, false, false, true);
+        drawSpecialPileTop(fnWindowCanvas(), kSecondWaste);
+        drawSpecialPileTop(TableBuffer, kSecondWaste);
         if (groupCount(secondWaste) == 1)
             repairCorners(x, y);
         if (selection.size() > 2)

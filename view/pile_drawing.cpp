@@ -64,6 +64,18 @@ bool originRepairFor(int originKind) {
     return originKind > 1 || (originKind == doStock && pileLine(SpecialPiles, 0).empty());
 }
 
+void drawSpecialTop(Bitmap& canvas, int i, bool showFace) {
+    const std::string& pile = pileLine(SpecialPiles, i);
+    if (showFace)
+        fnDrawCard(topCardOf(pile), specialX(i), specialY(i), canvas, true);
+    else
+        fnDrawCardBack(specialX(i), specialY(i), CardHeight, canvas, true);
+    if (cardsIn(pile) == 1) {
+        Rect base = specialBaseRect(i);
+        fnRestoreCorners(canvas, base.left, base.top, base.right, base.bottom);
+    }
+}
+
 // Draws one stock-group pile: its thickness, then its top card or its marker.
 void drawSpecialPile(Bitmap& canvas, int i, bool showFace) {
     if (specialX(i) <= -10000)
@@ -74,14 +86,7 @@ void drawSpecialPile(Bitmap& canvas, int i, bool showFace) {
         return;
     }
     fnDrawStackEdge(canvas, i, static_cast<int>(pile.size()), true, false);
-    if (showFace)
-        fnDrawCard(topCardOf(pile), specialX(i), specialY(i), canvas, true);
-    else
-        fnDrawCardBack(specialX(i), specialY(i), CardHeight, canvas, true);
-    if (cardsIn(pile) == 1) {
-        Rect base = specialBaseRect(i);
-        fnRestoreCorners(canvas, base.left, base.top, base.right, base.bottom);
-    }
+    drawSpecialTop(canvas, i, showFace);
 }
 
 int markerKindOf(const std::string& prefix) {
@@ -149,6 +154,16 @@ void redrawOrigin(int kind, int originX, int originY, Bitmap& target) {
 }
 
 } // namespace
+
+void drawSpecialPileTop(Bitmap& canvas, int specialPile) {
+    if (!MainGame || specialPile < 0 || specialPile > 2 || isAbsent(specialX(specialPile)) ||
+        pileLine(SpecialPiles, specialPile).empty())
+        return;
+    const bool showFace = specialPile == 0   ? GameRules[6] == 0
+                          : specialPile == 1 ? GameRules[17] != 2
+                                             : true;
+    drawSpecialTop(canvas, specialPile, showFace);
+}
 
 void drawEmptySpecialPile(Bitmap& canvas, int specialPile) {
     if (!MainGame || specialPile < 0 || specialPile > 2)
@@ -358,6 +373,10 @@ void fnDrawStackEdge(Bitmap& canvas, int specialPile, int pileLength, bool force
     const int h = CardHeight;
     auto drawOn = [&](Bitmap& target) {
         const int dy = scrollOf(target);
+        // The edges are drawn transparently: where they let the table show through, the
+        // table must show, not the top card that lay there at another depth.
+        wipeFromBackground(target, {bx - 13, by + h - 1 - depth, bx - 2 + w, by + h});
+        wipeFromBackground(target, {bx + w - 1 - depth, by - 13, bx + w, by + h});
         Bitmap scratch;
         scratch.setSize(w + 11, depth + 1);
         scratch.copyFrom(0, 0, w + 11, depth + 1, StackEdgeBitmaps[1], 0, 15 - depth);

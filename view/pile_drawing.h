@@ -20,6 +20,12 @@ enum DealOrigin {
 // Stack depth of a stock-group pile of n cards: 1 pixel per 7 cards, at most 15.
 int fnStackDepth(int cards);
 
+// The top card of a stock-group pile (0 stock, 1 waste, 2 second waste) as the table's drawing
+// shows it at the pile's place: the face or the back in stack mode, its corners taking the
+// background when it is the pile's only card. A card that lands there by a drop or a flight
+// keeps the corners of what lay beneath; this gives it those of the pile.
+void drawSpecialPileTop(platform::Bitmap& canvas, int specialPile);
+
 // The marker of an emptied stock-group pile (0 stock, 1 waste, 2 second waste) at its base
 // position: its stack edge goes back to depth 0 first, so the thickness and the top card of
 // the cards it held are wiped.

@@ -271,6 +271,10 @@ bool fnAnimateCardsToPile(int card, const std::string& pile, const std::string& 
             if (animating())
                 glideBack(card, x, y, true, true);
             fnMoveDragImage(x, y, true, true);
+            // Back on its pile the card shows the pile's corners, not those of what lay under
+            // the image.
+            drawSpecialPileTop(fnWindowCanvas(), 1);
+            drawSpecialPileTop(TableBuffer, 1);
             repaintWidened(x, y);
         } else {
             if (spots) {

@@ -8,6 +8,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_store.h"
 #include "engine/settings_record.h"
+#include "tests/view/table_picture.h"
 #include "tools/table_snapshot/demo_table.h"
 #include "view/card_flight.h"
 #include "view/card_metrics.h"
@@ -130,4 +131,41 @@ TEST_F(ExecutorDrawing, ARunFoundByTheSearchFliesWhole) {
                                   true, false, false));
     ASSERT_EQ(TableauPiles[3], "039012050010");
     EXPECT_TRUE(TableBuffer.image() == freshDrawing());
+}
+
+// Every stock command and move onto the stock group leaves the stock, the waste and the second
+// waste in the table buffer as a fresh drawing shows them: the top card in stack mode, the
+// edges of the depth the pile now has, and nothing of the top card that lay there before.
+TEST_F(ExecutorDrawing, TheStockGroupEndsAsAFreshDrawingShowsIt) {
+    TableBuffer.assign(picture::freshTableDrawing());
+    for (const char* animate : {"Y", "N"}) {
+        fnSetSetting(Setting::Cards_Animate, animate);
+        // Stock deals to the waste, one card each, across changes of both piles' depths.
+        GameRules[21] = 1;
+        for (int n = 0; n < 9 && !SpecialPiles[0].empty(); ++n) {
+            ASSERT_TRUE(fnPlaceCard(topCardOf(SpecialPiles[0]), "Mazzo_Vis"));
+            ASSERT_TRUE(picture::tableBufferAsDrawnAfresh())
+                << "deal " << n << ", animated " << animate << "\n"
+                << dumpPiles();
+        }
+        // A card of the tableau dropped onto the waste.
+        const int card = topCardOf(TableauPiles[2]);
+        pickUp(card, "Fila3", 2, 0);
+        ASSERT_TRUE(fnPlaceCard(card, "Stock02"));
+        ASSERT_TRUE(picture::tableBufferAsDrawnAfresh()) << "drop, animated " << animate;
+    }
+}
+
+// The deal commands take the stock's cards one by one: the stock shows the back of the cards
+// that stay at the depth they have, down to its marker when the last card goes.
+TEST_F(ExecutorDrawing, TheStockDealtToTheTableauShowsWhatStays) {
+    for (int i = 1; i <= 7; ++i)
+        GameRules[static_cast<size_t>(220 + i)] = 1;
+    TableBuffer.assign(picture::freshTableDrawing());
+    while (!SpecialPiles[0].empty()) {
+        ASSERT_TRUE(fnPlaceCard(7, "Add_Tableaus"));
+        ASSERT_TRUE(picture::tableBufferAsDrawnAfresh())
+            << groupCount(SpecialPiles[0]) << " cards left\n"
+            << dumpPiles();
+    }
 }
