@@ -335,6 +335,26 @@ TEST_F(TableMouse, ADropThatWinsLeavesTheNextDealToItself) {
     deck = cardsOnTable();
 }
 
+TEST_F(TableMouse, AReleaseWhileTheWinningAnimationRunsFillsNoGapAndPlaysNothing) {
+    start(505);
+    fnEnableAutoplay(true); // the game's rules leave autoplay off
+    setAutoplay(true);
+    lay({{"Mazzo", {clubs(4)}},
+         {"Mazzo_Vis", {diamonds(9)}},
+         {"Fila2", {hearts(1)}},
+         {"Fila3", {spades(13)}}});
+    const std::string before = dumpPiles();
+    fnSetGameFlag(kFlagWinAnimation, 1);
+    click(cardPoint("Fila3"));
+    EXPECT_EQ(dumpPiles(), before) << "the gap stays and the ace stays";
+    // The same release once the animation time is over.
+    fnSetGameFlag(kFlagWinAnimation, 0);
+    click(cardPoint("Fila3"));
+    EXPECT_EQ(pile("Fila1"), codes({diamonds(9)}));
+    EXPECT_EQ(pile("Fila4"), codes({clubs(4)})) << "the waste first, then the stock";
+    EXPECT_EQ(pile("Dest1"), codes({hearts(1)}));
+}
+
 TEST_F(TableMouse, InTheSecondWasteGamesALegalPressSendsTheCardThereAtOnce) {
     start(504);
     lay({{"Mazzo_Waste", {hearts(5)}},
