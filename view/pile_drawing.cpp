@@ -358,6 +358,10 @@ void fnDrawStackEdge(Bitmap& canvas, int specialPile, int pileLength, bool force
     const int h = CardHeight;
     auto drawOn = [&](Bitmap& target) {
         const int dy = scrollOf(target);
+        // The edges are drawn transparently: where they let the table show through, the
+        // table must show, not the top card that lay there at another depth.
+        wipeFromBackground(target, {bx - 13, by + h - 1 - depth, bx - 2 + w, by + h});
+        wipeFromBackground(target, {bx + w - 1 - depth, by - 13, bx + w, by + h});
         Bitmap scratch;
         scratch.setSize(w + 11, depth + 1);
         scratch.copyFrom(0, 0, w + 11, depth + 1, StackEdgeBitmaps[1], 0, 15 - depth);
