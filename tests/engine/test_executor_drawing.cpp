@@ -110,28 +110,6 @@ TEST_F(ExecutorDrawing, ARunAndACardLandAsAFreshDrawingShowsThem) {
     EXPECT_TRUE(TableBuffer.image() == freshDrawing()) << "after the card";
 }
 
-// The automatic search of a right click flies a run as the whole run, so the table buffer ends
-// as a fresh drawing of the piles after the move.
-TEST_F(ExecutorDrawing, ARunFoundByTheSearchFliesWhole) {
-    fnSetSetting(Setting::Cards_Animate, "Y");
-    GameRules[11] = -1;
-    for (int i = 0; i < 7; ++i)
-        GameRules[static_cast<size_t>(165 + i)] = 3; // alternate colours
-    fnClearAllPiles();
-    TableauPiles[0] = "018012050010"; // a face-down 5 of diamonds under Q, J, 10
-    TableauPiles[3] = "039";          // the king of clubs
-    for (int card : {12, 50, 10, 39})
-        fnSetCardFace(card, "1");
-    fnSetCardFace(18, "0");
-    TableBuffer.assign(freshDrawing());
-    const int left = fnGetCardLeft("Fila1", 0, 2, false);
-    const int top = fnGetCardTop("Fila1", 0, 2, false);
-    ASSERT_TRUE(fnFindAndMoveCard(12, left, top, left + CardWidth, top + CardHeight, false, false,
-                                  true, false, false));
-    ASSERT_EQ(TableauPiles[3], "039012050010");
-    EXPECT_TRUE(TableBuffer.image() == freshDrawing());
-}
-
 // A classic redeal turns the waste back onto the stock and deals the first batch at once. In
 // the pause after the animated redeal the emptied waste shows its marker at its base, its old
 // stack edge gone; after the batch the whole table is as a fresh drawing shows it.
@@ -189,4 +167,26 @@ TEST_F(ExecutorDrawing, ARedealLeavesTheTableAsAFreshDrawingShowsIt) {
         }
         EXPECT_TRUE(TableBuffer.image() == freshDrawing()) << "after the first batch";
     }
+}
+
+// The automatic search of a right click flies a run as the whole run, so the table buffer ends
+// as a fresh drawing of the piles after the move.
+TEST_F(ExecutorDrawing, ARunFoundByTheSearchFliesWhole) {
+    fnSetSetting(Setting::Cards_Animate, "Y");
+    GameRules[11] = -1;
+    for (int i = 0; i < 7; ++i)
+        GameRules[static_cast<size_t>(165 + i)] = 3; // alternate colours
+    fnClearAllPiles();
+    TableauPiles[0] = "018012050010"; // a face-down 5 of diamonds under Q, J, 10
+    TableauPiles[3] = "039";          // the king of clubs
+    for (int card : {12, 50, 10, 39})
+        fnSetCardFace(card, "1");
+    fnSetCardFace(18, "0");
+    TableBuffer.assign(freshDrawing());
+    const int left = fnGetCardLeft("Fila1", 0, 2, false);
+    const int top = fnGetCardTop("Fila1", 0, 2, false);
+    ASSERT_TRUE(fnFindAndMoveCard(12, left, top, left + CardWidth, top + CardHeight, false, false,
+                                  true, false, false));
+    ASSERT_EQ(TableauPiles[3], "039012050010");
+    EXPECT_TRUE(TableBuffer.image() == freshDrawing());
 }
