@@ -13,6 +13,8 @@ struct Context {
     std::int32_t* cell;
     std::intptr_t reserved;
 };
+static_assert(sizeof(Context) == 2 * sizeof(void*) && sizeof(std::intptr_t) == sizeof(void*),
+              "the context block is two pointer-sized words");
 
 // What the banner hands to "_Paint" as its device context: the off-screen bitmap's pixels,
 // 32 bits each as 0xFFRRGGBB, rows bytesPerLine apart.

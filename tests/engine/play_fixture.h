@@ -93,6 +93,9 @@ protected:
     static void placeSpecial(int k, int x, int y, const std::string& pile = "") {
         MainGame->SetSpecialPileX(k, static_cast<int16>(x));
         MainGame->SetSpecialPileY(k, static_cast<int16>(y));
+        // The base a stack edge measures the pile's top card from, as the layout keeps it.
+        MainGame->SpecialPileXCopy[k] = static_cast<int16>(x);
+        MainGame->SpecialPileYCopy[k] = static_cast<int16>(y);
         SpecialPiles[static_cast<size_t>(k)] = pile;
     }
 

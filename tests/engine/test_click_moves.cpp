@@ -164,6 +164,45 @@ TEST_F(ClickMoves, WhatAClickMayMove) {
     }
 }
 
+TEST_F(ClickMoves, GameRulesSeventeenKeepsTheWasteTopCardFromRightAndDoubleClicks) {
+    switches("Y", "Y", "Y", "Y");
+    struct Case {
+        int rule17;
+        bool isDouble;
+        bool moves;
+    };
+    const Case cases[] = {
+        {0, false, true},
+        {0, true, true},
+        {2, false, false},
+        {2, true, false},
+    };
+    for (const Case& c : cases) {
+        fnClearAllPiles();
+        fnSetGameFlag(kFlagSwallowPress, 0);
+        SpecialPiles[1] = pileOf({S(5), D(1)});
+        GameRules[17] = static_cast<int16>(c.rule17);
+        const std::string what = "GameRules[17] = " + std::to_string(c.rule17) +
+                                 (c.isDouble ? ", double click" : ", right click");
+        const int steps = undoStepCount();
+        MainGame->PressX = 92;
+        MainGame->PressY = 5;
+        if (c.isDouble) {
+            fnDoubleClickMove(true, true);
+            EXPECT_EQ(fnGetGameFlag(kFlagSwallowPress), 1) << what;
+        } else {
+            int card = 0, left = 0, top = 0, right = 0, bottom = 0;
+            std::string name;
+            fnGetPileAt(MainGame->PressX, MainGame->PressY, card, left, top, right, bottom, name);
+            ASSERT_EQ(name, "Mazzo_Vis") << what;
+            fnRightClickMove(name, card, left, top, right, bottom);
+        }
+        EXPECT_EQ(FoundationPiles[0] == pileOf({D(1)}), c.moves) << what;
+        EXPECT_EQ(SpecialPiles[1] == pileOf({S(5), D(1)}), !c.moves) << what;
+        EXPECT_EQ(undoStepCount() - steps, c.moves ? 1 : 0) << what;
+    }
+}
+
 TEST_F(ClickMoves, AClickOnNoCardMovesNothing) {
     switches("Y", "Y", "Y", "Y");
     EXPECT_FALSE(fnClickMoveCard(true, false, false, true, "Fila1", 0, 10, 120, 81, 216));

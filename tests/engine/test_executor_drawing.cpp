@@ -111,6 +111,65 @@ TEST_F(ExecutorDrawing, ARunAndACardLandAsAFreshDrawingShowsThem) {
     EXPECT_TRUE(TableBuffer.image() == freshDrawing()) << "after the card";
 }
 
+// A classic redeal turns the waste back onto the stock and deals the first batch at once. In
+// the pause after the animated redeal the emptied waste shows its marker at its base, its old
+// stack edge gone; after the batch the whole table is as a fresh drawing shows it.
+TEST_F(ExecutorDrawing, ARedealLeavesTheTableAsAFreshDrawingShowsIt) {
+    GameRules[14] = 0; // classic redeals
+    std::vector<int> cards;
+    for (int pos = 1; pos + 2 <= static_cast<int>(SpecialPiles[0].size()); pos += 3)
+        cards.push_back(groupAt(SpecialPiles[0], pos));
+    ASSERT_EQ(cards.size(), 24u);
+    struct Case {
+        int waste;
+        int perDeal;
+        bool animated;
+    };
+    const Case cases[] = {
+        {2, 1, true}, {2, 3, true}, {24, 1, true}, {24, 3, true}, {2, 1, false}, {24, 3, false},
+    };
+    const QRect wasteArea(MainGame->SpecialPileXCopy[1] - 15, MainGame->SpecialPileYCopy[1] - 15,
+                          CardWidth + 17, CardHeight + 17);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.waste << " waste cards, " << c.perDeal
+                                        << " a deal, animated " << c.animated);
+        GameRules[21] = static_cast<int16>(c.perDeal);
+        fnSetSetting(Setting::Redeal_Animation, c.animated ? "Y" : "N");
+        SpecialPiles[0].clear();
+        SpecialPiles[1].clear();
+        for (int n = 0; n < c.waste; ++n) {
+            SpecialPiles[1] += fnIntToDigits(cards[static_cast<size_t>(n)], 3);
+            fnSetCardFace(cards[static_cast<size_t>(n)], "1");
+        }
+        TableBuffer.assign(freshDrawing());
+        // The waste as the table buffer and a fresh drawing show it once it is empty and the
+        // stock holds every card, before the first batch.
+        QImage paused, pausedFresh;
+        platform::setSleepHook([&](int ms) {
+            now += static_cast<std::uint32_t>(ms);
+            if (!paused.isNull() || !SpecialPiles[1].empty() ||
+                groupCount(SpecialPiles[0]) != c.waste)
+                return;
+            paused = TableBuffer.image().copy(wasteArea);
+            // The fresh drawing moves the piles' top cards to their depth: put them back.
+            int16 x[4], y[4];
+            std::copy(std::begin(MainGame->SpecialPileX), std::end(MainGame->SpecialPileX), x);
+            std::copy(std::begin(MainGame->SpecialPileY), std::end(MainGame->SpecialPileY), y);
+            pausedFresh = freshDrawing().copy(wasteArea);
+            std::copy(std::begin(x), std::end(x), MainGame->SpecialPileX);
+            std::copy(std::begin(y), std::end(y), MainGame->SpecialPileY);
+        });
+        MainGame->StockPressed = 1;
+        ASSERT_TRUE(fnPlaceCard(0, "Mazzo_Vis"));
+        ASSERT_EQ(groupCount(SpecialPiles[1]), std::min(c.perDeal, c.waste));
+        if (c.animated) {
+            ASSERT_FALSE(paused.isNull()) << "no pause after the redeal";
+            EXPECT_TRUE(paused == pausedFresh) << "the emptied waste";
+        }
+        EXPECT_TRUE(TableBuffer.image() == freshDrawing()) << "after the first batch";
+    }
+}
+
 // The automatic search of a right click flies a run as the whole run, so the table buffer ends
 // as a fresh drawing of the piles after the move.
 TEST_F(ExecutorDrawing, ARunFoundByTheSearchFliesWhole) {

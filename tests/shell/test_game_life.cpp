@@ -16,9 +16,11 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -162,6 +164,36 @@ TEST_F(GameLifeTest, ACloseDuringTheWinningPauseSkipsTheAnimationAndCloses) {
     EXPECT_TRUE(w.isClosing());
     EXPECT_EQ(fnGetGameFlag(kFlagGameInProgress), 0) << "no new game under a closing window";
     EXPECT_EQ(readSetting("Preference", "AutoPlay"), "Y");
+}
+
+TEST_F(GameLifeTest, InputDuringTheWinningPauseIsSwallowedAndEndsTheAnimationTime) {
+    // Each would toggle Autoplay if it got through.
+    struct Case {
+        const char* what;
+        std::function<void(TfrmMain&)> send;
+    };
+    const Case cases[] = {
+        {"a click on the Autoplay button",
+         [](TfrmMain& w) { QTest::mouseClick(w.tbAutoPlay, Qt::LeftButton); }},
+        {"its shortcut key", [](TfrmMain& w) { QTest::keyClick(&w, Qt::Key_F7); }},
+    };
+    TfrmMain& w = startDealt();
+    for (const Case& c : cases) {
+        fnEnableAutoplay(true);
+        const bool autoplay = w.mnuAutoPlay->isChecked();
+        const std::string deal = fnGetSetting(Setting::DealNumber);
+        sounds.clear();
+        reachTargetScore();
+        QMetaObject::invokeMethod(
+            &w, [&w, &c] { c.send(w); }, Qt::QueuedConnection);
+        EXPECT_TRUE(fnEndGame()) << c.what;
+        EXPECT_FALSE(played("Won")) << c.what << ": no animation follows";
+        EXPECT_EQ(w.mnuAutoPlay->isChecked(), autoplay) << c.what;
+        EXPECT_EQ(fnGetGameFlag(kFlagWinAnimation), 0) << c.what;
+        EXPECT_EQ(platform::inputFilterMode(), platform::InputFilterMode::Normal) << c.what;
+        EXPECT_EQ(fnGetGameFlag(kFlagGameInProgress), 1) << c.what << ": the game selection came";
+        EXPECT_NE(fnGetSetting(Setting::DealNumber), deal) << c.what;
+    }
 }
 
 TEST_F(GameLifeTest, ACloseDuringTheAnimationStopsItAndCloses) {

@@ -9,6 +9,9 @@
 #include "platform/resource_library.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <regex>
@@ -55,6 +58,20 @@ protected:
 
     std::vector<std::string> titles;
 };
+
+// Every file and folder below dir, with its size and time of change.
+QStringList entriesOf(const std::string& dir) {
+    QStringList entries;
+    QDirIterator it(QString::fromStdString(dir), QDir::AllEntries | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        entries << info.filePath() + " " + QString::number(info.size()) + " " +
+                       info.lastModified().toString(Qt::ISODateWithMs);
+    }
+    entries.sort();
+    return entries;
+}
 
 const std::regex kDealtTitle(R"(Quillbee \[Put-Them-In-Order \(3x3 square\)\]  \[[0-9]{13}\])");
 
@@ -104,19 +121,33 @@ TEST_F(StartUpTest, TheCloseWritesTheNormalPlacementAndTheAutoplaySwitch) {
     EXPECT_EQ(readSetting("Preference", "AutoPlay"), "N");
 }
 
-TEST_F(StartUpTest, AMissingEssentialFileStopsWithItsRealPathAndWritesNothing) {
+TEST_F(StartUpTest, AMissingOrDamagedEssentialFileStopsWithItsRealPathAndWritesNothing) {
     struct Case {
         const char* file;
+        const char* damaged; // a file of the damaged-file corpus in its place, or none at all
         std::string box;
     };
+    const std::string library = "Can't find/load " + folder + "VEL.RGF";
     const Case cases[] = {
-        {"VEL.RGF", "Can't find/load " + folder + "VEL.RGF"},
-        {"GAMES.DAT", "Cannot find file:\n" + folder + "GAMES.DAT" +
-                          "\nCopy the file into the directory that above is specified\n"
-                          "or reinstall the program."},
+        {"VEL.RGF", nullptr, library},
+        {"VEL.RGF", "bundle/not_a_bundle.rgf", library},
+        {"VEL.RGF", "bundle/cut_in_half.rgf", library},
+        {"VEL.RGF", "bundle/header_only_pointing_outside.rgf", library},
+        {"GAMES.DAT", nullptr,
+         "Cannot find file:\n" + folder + "GAMES.DAT" +
+             "\nCopy the file into the directory that above is specified\n"
+             "or reinstall the program."},
     };
     for (const Case& c : cases) {
+        const std::string what = std::string(c.file) + " " + (c.damaged ? c.damaged : "missing");
         QFile::remove(QString::fromStdString(folder + c.file));
+        if (c.damaged) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLBEE_SOURCE_DIR "tests/corpus/") +
+                                        QString::fromUtf8(c.damaged),
+                                    QString::fromStdString(folder + c.file)))
+                << what;
+        }
+        const QStringList entries = entriesOf(folder);
         boxes.clear();
         bool onTop = false;
         answer = [&](const platform::MessageBoxRequest&) {
@@ -129,13 +160,15 @@ TEST_F(StartUpTest, AMissingEssentialFileStopsWithItsRealPathAndWritesNothing) {
         } catch (const FatalStop& stop) {
             code = stop.code;
         }
-        EXPECT_EQ(code, 1) << c.file;
-        EXPECT_EQ(boxes, std::vector<std::string>{c.box});
+        EXPECT_EQ(code, 1) << what;
+        EXPECT_EQ(entriesOf(folder), entries) << what;
+        EXPECT_EQ(boxes, std::vector<std::string>{c.box}) << what;
         EXPECT_TRUE(onTop) << "the box must show above the splash window";
-        EXPECT_FALSE(QFile::exists(QString::fromStdString(folder + "DATA"))) << c.file;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(folder + "DATA"))) << what;
         EXPECT_EQ(frmMain, nullptr);
         fnFreeMainGame();
         platform::freeResourceLibrary();
+        QFile::remove(QString::fromStdString(folder + c.file));
         linkFromProgram(c.file);
     }
 }

@@ -258,6 +258,24 @@ TEST_F(TableMouse, SetGamesMarkRefuseAndRemoveCardsByTheirRules) {
     }
 }
 
+TEST_F(TableMouse, ASetGameIgnoresAPressOnAnEmptySlot) {
+    start(501);
+    lay({{"Fila1", {hearts(3)}},
+         {"Fila2", {0}}, // the slot a removed card leaves
+         {"Fila3", {clubs(7)}},
+         {"Fila7", {diamonds(2)}}});
+    click(cardPoint("Fila1"));
+    ASSERT_EQ(selection(), codes({hearts(3)}));
+    const QImage marked = TableBuffer.image().copy();
+    click(cardPoint("Fila2"));
+    EXPECT_EQ(selection(), codes({hearts(3)}));
+    EXPECT_EQ(pile("Fila2"), "000");
+    EXPECT_EQ(beeps, 0);
+    EXPECT_TRUE(TableBuffer.image() == marked) << differenceOf(TableBuffer.image(), marked);
+    click(cardPoint("Fila3"));
+    EXPECT_EQ(pile("Mazzo_Waste"), codes({hearts(3), clubs(7)})) << "the selection still works";
+}
+
 TEST_F(TableMouse, AStockPressOfADealingSetGameDealsAndSelectsNothing) {
     start(503);
     lay({{"Fila1", {hearts(5)}},
@@ -300,16 +318,32 @@ TEST_F(TableMouse, PilesThatAreNeverFilledCannotBePickedUp) {
 
 TEST_F(TableMouse, AStockPressReadsNoRuleBeyondTheRuleTable) {
     start(303);
-    lay({{"Fila1", {spades(13)}}, {"Mazzo", {hearts(1), hearts(2), hearts(3), hearts(4)}}});
-    MainGame->MoveCount = 2; // past the first-move rule of this game
-    GameRules[8] = 0;
-    for (int i = 221; i <= 227; ++i)
-        GameRules[i] = 0;
-    const std::int16_t tableaus = GameRules[281];
-    GameRules[281] = 1000;
-    click(stockPoint());
-    GameRules[281] = tableaus;
-    EXPECT_EQ(pile("Mazzo"), "") << "dealt to the four reserves";
+    // The deal codes are read at 220 + GameRules[281] and 256 + GameRules[282]; counts that
+    // reach just past the table's end or far beyond it read as 0.
+    struct Case {
+        int count;
+        int value;
+    };
+    const Case cases[] = {
+        {281, kGameRuleCount - 220},
+        {281, 1000},
+        {282, kGameRuleCount - 256},
+        {282, 1000},
+    };
+    for (const Case& c : cases) {
+        lay({{"Fila1", {spades(13)}}, {"Mazzo", {hearts(1), hearts(2), hearts(3), hearts(4)}}});
+        MainGame->MoveCount = 2; // past the first-move rule of this game
+        GameRules[8] = 0;
+        for (int i = 221; i <= 227; ++i)
+            GameRules[i] = 0;
+        const std::int16_t kept = GameRules[c.count];
+        GameRules[c.count] = static_cast<std::int16_t>(c.value);
+        click(stockPoint());
+        GameRules[c.count] = kept;
+        EXPECT_EQ(pile("Mazzo"), "")
+            << "dealt to the four reserves; GameRules[" << c.count << "] = " << c.value;
+        EXPECT_EQ(pile("Appogg4"), codes({hearts(1)})) << c.count << " " << c.value;
+    }
 }
 
 TEST_F(TableMouse, ADropThatWinsLeavesTheNextDealToItself) {
@@ -335,6 +369,26 @@ TEST_F(TableMouse, ADropThatWinsLeavesTheNextDealToItself) {
     deck = cardsOnTable();
 }
 
+TEST_F(TableMouse, AReleaseWhileTheWinningAnimationRunsFillsNoGapAndPlaysNothing) {
+    start(505);
+    fnEnableAutoplay(true); // the game's rules leave autoplay off
+    setAutoplay(true);
+    lay({{"Mazzo", {clubs(4)}},
+         {"Mazzo_Vis", {diamonds(9)}},
+         {"Fila2", {hearts(1)}},
+         {"Fila3", {spades(13)}}});
+    const std::string before = dumpPiles();
+    fnSetGameFlag(kFlagWinAnimation, 1);
+    click(cardPoint("Fila3"));
+    EXPECT_EQ(dumpPiles(), before) << "the gap stays and the ace stays";
+    // The same release once the animation time is over.
+    fnSetGameFlag(kFlagWinAnimation, 0);
+    click(cardPoint("Fila3"));
+    EXPECT_EQ(pile("Fila1"), codes({diamonds(9)}));
+    EXPECT_EQ(pile("Fila4"), codes({clubs(4)})) << "the waste first, then the stock";
+    EXPECT_EQ(pile("Dest1"), codes({hearts(1)}));
+}
+
 TEST_F(TableMouse, InTheSecondWasteGamesALegalPressSendsTheCardThereAtOnce) {
     start(504);
     lay({{"Mazzo_Waste", {hearts(5)}},
@@ -350,10 +404,15 @@ TEST_F(TableMouse, InTheSecondWasteGamesALegalPressSendsTheCardThereAtOnce) {
     EXPECT_EQ(pile("Fila4"), codes({clubs(9)}));
     EXPECT_TRUE(tableauRowAsDrawnAfresh());
 
-    // An empty second waste takes any top card.
-    lay({{"Fila3", {clubs(12)}}, {"Fila6", {spades(13)}}});
-    click(cardPoint("Fila3"));
-    EXPECT_EQ(pile("Mazzo_Waste"), codes({clubs(12)}));
+    // An empty second waste takes any top card, in each kind that plays onto it.
+    for (const int kind : {2, 12, 15}) {
+        GameRules[44] = static_cast<std::int16_t>(kind);
+        lay({{"Fila3", {clubs(12)}}, {"Fila6", {spades(13)}}});
+        click(cardPoint("Fila3"));
+        EXPECT_EQ(pile("Mazzo_Waste"), codes({clubs(12)})) << "kind " << kind;
+        EXPECT_EQ(pile("Fila3"), "") << "kind " << kind;
+    }
+    EXPECT_EQ(beeps, 1);
 }
 
 TEST_F(TableMouse, ACardFromInsideAReserveComesBackAndStockDealsAlternateReserves) {
