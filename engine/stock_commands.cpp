@@ -346,6 +346,13 @@ void removeSelection(PlaceCardState& state) {
         if (selection.size() > 2)
             fnRefreshClock();
     } while (selection.size() > 2);
+    // A card lifted where it touched the second waste wiped that part of its stack edge.
+    if (!specialPileLine(kSecondWaste).empty()) {
+        fnDrawStackEdge(fnWindowCanvas(), kSecondWaste,
+                        static_cast<int>(specialPileLine(kSecondWaste).size()), true, true);
+        drawSpecialPileTop(fnWindowCanvas(), kSecondWaste);
+        drawSpecialPileTop(TableBuffer, kSecondWaste);
+    }
     if (style == 8) {
         for (const std::string& code : state.cards)
             fnFindCard(TableauPiles, 0, groupAt(code, 1), 3);

@@ -8,6 +8,8 @@
 
 #include "tests/view/table_picture.h"
 
+#include "platform/random.h"
+
 #include <QAction>
 #include <QTimer>
 
@@ -126,33 +128,43 @@ protected:
     std::mt19937 random;
 };
 
+// The series of deals each game is played in. The deal numbers come from seeds of the game's,
+// so every run plays the same deals; among these are deals that showed a fault once.
+constexpr unsigned kDealSeries[] = {0, 19, 36, 49, 50};
+
 TEST_P(RandomTablePicture, TheTableBufferShowsAFreshDrawingAfterEveryAction) {
     const int game = GetParam();
-    random.seed(static_cast<unsigned>(game) * 7919u);
+    const unsigned seed = static_cast<unsigned>(game) * 7919u;
     start(game);
-    ASSERT_TRUE(picture::tableBufferAsDrawnAfresh(picture::Area::StockGroup))
-        << "game " << game << " as dealt";
     int changes = 0;
-    QImage checked = TableBuffer.image();
-    for (int action = 0; action < kActions; ++action) {
-        if (action % 80 == 79 || fnGetGameFlag(kFlagGameInProgress) == 0) {
-            someSettings();
-            window->mnuNew->trigger();
-        }
-        const std::string before = dumpPiles();
-        const std::string what = act();
-        changes += dumpPiles() != before;
-        ASSERT_EQ(MainGame->DragCard, 0) << "action " << action;
-        // An unchanged table buffer over unchanged piles was compared already; a pending pair
-        // selection shows inverted cards, which is the selection's own drawing.
-        if ((dumpPiles() == before && TableBuffer.image() == checked) ||
-            (selectionInFoundationLine() && !FoundationPiles[0].empty()))
-            continue;
-        checked = TableBuffer.image();
+    for (const unsigned series : kDealSeries) {
+        random.seed(seed);
+        platform::randomSeed(seed + series);
+        window->mnuNew->trigger();
         ASSERT_TRUE(picture::tableBufferAsDrawnAfresh(picture::Area::StockGroup))
-            << "game " << game << ", action " << action << " (" << what << ")\nbefore:\n"
-            << before << "after:\n"
-            << dumpPiles();
+            << "game " << game << ", series " << series << " as dealt";
+        QImage checked = TableBuffer.image();
+        for (int action = 0; action < kActions; ++action) {
+            if (action % 80 == 79 || fnGetGameFlag(kFlagGameInProgress) == 0) {
+                someSettings();
+                window->mnuNew->trigger();
+            }
+            const std::string before = dumpPiles();
+            const std::string what = act();
+            changes += dumpPiles() != before;
+            ASSERT_EQ(MainGame->DragCard, 0) << "series " << series << ", action " << action;
+            // An unchanged table buffer over unchanged piles was compared already; a pending
+            // pair selection shows inverted cards, which is the selection's own drawing.
+            if ((dumpPiles() == before && TableBuffer.image() == checked) ||
+                (selectionInFoundationLine() && !FoundationPiles[0].empty()))
+                continue;
+            checked = TableBuffer.image();
+            ASSERT_TRUE(picture::tableBufferAsDrawnAfresh(picture::Area::StockGroup))
+                << "game " << game << ", series " << series << ", action " << action << " (" << what
+                << ")\nbefore:\n"
+                << before << "after:\n"
+                << dumpPiles();
+        }
     }
     std::printf("game %d: %d actions changed the piles\n", game, changes);
 }
