@@ -570,6 +570,18 @@ void fnBlitTableToWindow() {
     fnShowOnWindow(window, {0, 0, screen.width, screen.height});
 }
 
+void redrawUnmarkedTableauCard(int card, int left, int top, int right, int bottom) {
+    const TPileCode source = fnPileOfCard(card);
+    if (!MainGame || source < 1 || source > tableauCount() || GameRules[3] != fsDown)
+        return;
+    fnRedrawPile("Fila" + std::to_string(source), 0, 0, false, TableBuffer);
+    fnInvertSelectedCards(TableBuffer, false);
+    Bitmap& window = fnWindowCanvas();
+    window.copyFrom(left, top, right - left, bottom - top, TableBuffer, left,
+                    top + fnTableScrollPosition());
+    fnShowOnWindow(window, {left, top, right, bottom});
+}
+
 void fnRestoreCornersOnWindow(int left, int top, int right, int bottom) {
     const Rect r{left, top, right, bottom};
     fnCopyCornerPixels(BackgroundCache, r, fnWindowCanvas(), r, kSmallCardWidth);

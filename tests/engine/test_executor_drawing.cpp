@@ -15,6 +15,7 @@
 #include "view/pile_drawing.h"
 #include "view/pile_geometry.h"
 #include "view/shared_bitmaps.h"
+#include "view/table_press.h"
 #include "view/table_release.h"
 
 #include "platform/display.h"
@@ -226,5 +227,43 @@ TEST_F(ExecutorDrawing, TheStockDealtToTheTableauShowsWhatStays) {
         ASSERT_TRUE(picture::tableBufferAsDrawnAfresh())
             << groupCount(SpecialPiles[0]) << " cards left\n"
             << dumpPiles();
+    }
+}
+
+// A card taken out of a selection shows again as the table draws it: on a fanned pile its top
+// corners show the card beneath, not the background that a selected card's corners take; a
+// card still selected stays inverted.
+TEST_F(ExecutorDrawing, AnUnmarkedCardShowsTheCardBeneathInItsCorners) {
+    struct Case {
+        const char* what;
+        int kind, target;
+    };
+    const Case cases[] = {{"a set of kind 21", 21, 1}, {"a pair of kind 3", 3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRules[44] = static_cast<int16>(c.kind);
+        GameRules[37] = static_cast<int16>(c.target);
+        // The selection is foundation line 0: these games lay out no foundations.
+        for (int i = 0; i < foundationCount(); ++i)
+            MainGame->SetFoundationX(i, kAbsentFoundation);
+        FoundationPiles[0].clear();
+        fnCopyBackgroundTo(TableBuffer);
+        fnDrawTable(TableBuffer, false);
+        auto press = [](int pile) {
+            const std::string name = "Fila" + std::to_string(pile + 1);
+            fnTableMouseDown(platform::MouseButton::Left, false,
+                             fnGetCardLeft(name, pile, 0, false) + CardWidth / 2,
+                             fnGetCardTop(name, pile, 0, false) + CardHeight / 2);
+        };
+        press(6);
+        ASSERT_EQ(groupCount(FoundationPiles[0]), 1) << "the card is marked";
+        EXPECT_TRUE(picture::tableBufferAsDrawnAfresh()) << "one card marked";
+        if (c.kind == 21) {
+            press(5);
+            ASSERT_EQ(groupCount(FoundationPiles[0]), 2);
+        }
+        press(6);
+        EXPECT_EQ(groupCount(FoundationPiles[0]), c.kind == 21 ? 1 : 0) << "the card is unmarked";
+        EXPECT_TRUE(picture::tableBufferAsDrawnAfresh()) << "after the unmarking";
     }
 }
