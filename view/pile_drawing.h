@@ -46,6 +46,11 @@ void fnErasePileRemainder(const std::string& newPile, const std::string& oldPile
                           const std::string& name, platform::Bitmap& canvas);
 void fnBlitTableToWindow();
 
+// The tableau piles whose cards reach into reserve r (from 0), drawn again into the table buffer
+// after the reserve, as the table draws the tableau over the reserves; with repaint the window
+// shows them.
+void redrawTableauOverReserve(int r, bool repaint);
+
 // A card of a downward tableau pile just taken out of a selection and inverted back: its top
 // corners showed the background, as a selected card's do. The pile is drawn again, so that they
 // show the card beneath as the table's drawing gives them, with the cards still selected

@@ -267,3 +267,32 @@ TEST_F(ExecutorDrawing, AnUnmarkedCardShowsTheCardBeneathInItsCorners) {
         EXPECT_TRUE(picture::tableBufferAsDrawnAfresh()) << "after the unmarking";
     }
 }
+
+// A reserve that lies under the tableau, as in a layout with the reserves on the row below
+// tall piles: the table draws the tableau over it. A card lifted off the pile above it and
+// dropped onto it leaves the piles beside it as they were, and lands under the pile it came
+// from.
+TEST_F(ExecutorDrawing, AReserveUnderTheTableauStaysUnderIt) {
+    GameRules[282] = 1;
+    fnClearAllPiles();
+    TableauPiles[1] = "018012050010";
+    TableauPiles[2] = "039029003";
+    for (int card : {18, 12, 50, 10, 39, 29, 3})
+        fnSetCardFace(card, "1");
+    // Between the second and third piles, below the first card of each.
+    const int gap = tableauXAt(2) - tableauXAt(1) - CardWidth;
+    MainGame->SetReserveX(0, static_cast<int16>(tableauXAt(1) + CardWidth / 2 + gap / 2));
+    MainGame->SetReserveY(0, static_cast<int16>(fnGetTableauY(1) + CardHeight / 2));
+    fnCopyBackgroundTo(TableBuffer);
+    fnDrawTable(TableBuffer, false);
+    ASSERT_TRUE(picture::tableBufferAsDrawnAfresh()) << "as set up";
+
+    pickUp(10, "Fila2", 1, 0);
+    const std::string whole = TableauPiles[1];
+    TableauPiles[1].resize(whole.size() - 3);
+    EXPECT_TRUE(picture::tableBufferAsDrawnAfresh()) << "while the card is lifted";
+    TableauPiles[1] = whole;
+    ASSERT_TRUE(fnPlaceCard(10, "Appogg1"));
+    ASSERT_EQ(ReservePiles[0], "010");
+    EXPECT_TRUE(picture::tableBufferAsDrawnAfresh()) << "after the drop";
+}
