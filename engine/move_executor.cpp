@@ -129,6 +129,7 @@ void moveToReserve(PlaceCardState& state, int card, int reserve) {
     const int y = fnGetCardTop(name, reserve - 1, 0, false);
     dropDragImageAt(x, y);
     repairCorners(x, y);
+    redrawTableauOverReserve(reserve - 1, true);
     fnPlaySound("Tableau", isSettingOn(Setting::Sounds_Tableau));
     state.moved = true;
 }

@@ -77,6 +77,8 @@ void fnSelectPairCard(int card, int left, int top, int right, int bottom) {
         const int pile = source == kStockCode ? 0 : 1;
         drawSpecialPileTop(fnWindowCanvas(), pile);
         drawSpecialPileTop(TableBuffer, pile);
+    } else if (deselected) {
+        redrawUnmarkedTableauCard(card, left, top, right, bottom);
     }
     if ((kind == 3 && sum == 14) || (kind == 4 && sum == 13)) {
         platform::setInputFilterMode(platform::InputFilterMode::Swallow);

@@ -1,5 +1,6 @@
 #include "view/pile_drawing.h"
 
+#include "engine/game_life.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_store.h"
@@ -513,6 +514,7 @@ void fnErasePileRemainder(const std::string& newPile, const std::string& oldPile
                 const int rx = MainGame->GetReserveX(r);
                 if (MainGame->ReserveY[r] > ty && rx >= tx - w && rx <= tx + w) {
                     redrawInBuffer("Appogg" + std::to_string(r + 1));
+                    redrawTableauOverReserve(r, false);
                     break;
                 }
             }
@@ -568,6 +570,39 @@ void fnBlitTableToWindow() {
     const platform::ScreenSize screen = platform::screenSize();
     window.copyFrom(0, 0, screen.width, screen.height, TableBuffer, 0, fnTableScrollPosition());
     fnShowOnWindow(window, {0, 0, screen.width, screen.height});
+}
+
+void redrawTableauOverReserve(int r, bool repaint) {
+    if (!MainGame || r < 0 || r >= reserveCount() || MainGame->GetReserveX(r) <= -10000)
+        return;
+    const int w = CardWidth;
+    const int rx = MainGame->GetReserveX(r);
+    const int ry = MainGame->GetReserveY(r);
+    const int rBottom =
+        std::max(ry + CardHeight, fnGetPileBottom("Appogg" + std::to_string(r + 1)));
+    for (int j = 0; j < tableauCount(); ++j) {
+        const int jx = tableauXAt(j);
+        const int jy = fnGetTableauY(j);
+        const std::string pile = "Fila" + std::to_string(j + 1);
+        const int jBottom = std::max(jy + CardHeight, fnGetPileBottom(pile));
+        if (jx <= -10000 || jx >= rx + w || rx >= jx + w || jy >= rBottom || ry >= jBottom)
+            continue;
+        fnRedrawPile(pile, 0, 0, false, TableBuffer);
+        if (repaint)
+            fnRepaintRect({jx, jy, jx + w, jBottom});
+    }
+}
+
+void redrawUnmarkedTableauCard(int card, int left, int top, int right, int bottom) {
+    const TPileCode source = fnPileOfCard(card);
+    if (!MainGame || source < 1 || source > tableauCount() || GameRules[3] != fsDown)
+        return;
+    fnRedrawPile("Fila" + std::to_string(source), 0, 0, false, TableBuffer);
+    fnInvertSelectedCards(TableBuffer, false);
+    Bitmap& window = fnWindowCanvas();
+    window.copyFrom(left, top, right - left, bottom - top, TableBuffer, left,
+                    top + fnTableScrollPosition());
+    fnShowOnWindow(window, {left, top, right, bottom});
 }
 
 void fnRestoreCornersOnWindow(int left, int top, int right, int bottom) {

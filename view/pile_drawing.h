@@ -45,6 +45,18 @@ void fnRedrawPile(const std::string& name, int originX, int originY, bool animat
 void fnErasePileRemainder(const std::string& newPile, const std::string& oldPile, int pileX,
                           const std::string& name, platform::Bitmap& canvas);
 void fnBlitTableToWindow();
+
+// The tableau piles whose cards reach into reserve r (from 0), drawn again into the table buffer
+// after the reserve, as the table draws the tableau over the reserves; with repaint the window
+// shows them.
+void redrawTableauOverReserve(int r, bool repaint);
+
+// A card of a downward tableau pile just taken out of a selection and inverted back: its top
+// corners showed the background, as a selected card's do. The pile is drawn again, so that they
+// show the card beneath as the table's drawing gives them, with the cards still selected
+// inverted; the card's rectangle then goes to the window.
+void redrawUnmarkedTableauCard(int card, int left, int top, int right, int bottom);
+
 void fnRestoreCornersOnWindow(int left, int top, int right, int bottom);
 void fnRestoreTableauCorners(int pileIndex);
 void fnRestorePeekedCard();

@@ -18,6 +18,7 @@
 #include "view/card_drawing.h"
 #include "view/card_flight.h"
 #include "view/card_metrics.h"
+#include "view/pile_drawing.h"
 #include "view/pile_geometry.h"
 #include "view/shared_bitmaps.h"
 #include "view/sound_effects.h"
@@ -267,6 +268,8 @@ bool toggleSelection(const Hit& hit) {
     }
     fnInvertCardRect(fnWindowCanvas(), true, hit.left, hit.top, hit.right, hit.bottom);
     fnInvertCardRect(TableBuffer, false, hit.left, hit.top, hit.right, hit.bottom);
+    if (unmarking)
+        redrawUnmarkedTableauCard(hit.card, hit.left, hit.top, hit.right, hit.bottom);
     return verdict.remove;
 }
 

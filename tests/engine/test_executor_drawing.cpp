@@ -15,6 +15,7 @@
 #include "view/pile_drawing.h"
 #include "view/pile_geometry.h"
 #include "view/shared_bitmaps.h"
+#include "view/table_press.h"
 #include "view/table_release.h"
 
 #include "platform/display.h"
@@ -227,4 +228,71 @@ TEST_F(ExecutorDrawing, TheStockDealtToTheTableauShowsWhatStays) {
             << groupCount(SpecialPiles[0]) << " cards left\n"
             << dumpPiles();
     }
+}
+
+// A card taken out of a selection shows again as the table draws it: on a fanned pile its top
+// corners show the card beneath, not the background that a selected card's corners take; a
+// card still selected stays inverted.
+TEST_F(ExecutorDrawing, AnUnmarkedCardShowsTheCardBeneathInItsCorners) {
+    struct Case {
+        const char* what;
+        int kind, target;
+    };
+    const Case cases[] = {{"a set of kind 21", 21, 1}, {"a pair of kind 3", 3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRules[44] = static_cast<int16>(c.kind);
+        GameRules[37] = static_cast<int16>(c.target);
+        // The selection is foundation line 0: these games lay out no foundations.
+        for (int i = 0; i < foundationCount(); ++i)
+            MainGame->SetFoundationX(i, kAbsentFoundation);
+        FoundationPiles[0].clear();
+        fnCopyBackgroundTo(TableBuffer);
+        fnDrawTable(TableBuffer, false);
+        auto press = [](int pile) {
+            const std::string name = "Fila" + std::to_string(pile + 1);
+            fnTableMouseDown(platform::MouseButton::Left, false,
+                             fnGetCardLeft(name, pile, 0, false) + CardWidth / 2,
+                             fnGetCardTop(name, pile, 0, false) + CardHeight / 2);
+        };
+        press(6);
+        ASSERT_EQ(groupCount(FoundationPiles[0]), 1) << "the card is marked";
+        EXPECT_TRUE(picture::tableBufferAsDrawnAfresh()) << "one card marked";
+        if (c.kind == 21) {
+            press(5);
+            ASSERT_EQ(groupCount(FoundationPiles[0]), 2);
+        }
+        press(6);
+        EXPECT_EQ(groupCount(FoundationPiles[0]), c.kind == 21 ? 1 : 0) << "the card is unmarked";
+        EXPECT_TRUE(picture::tableBufferAsDrawnAfresh()) << "after the unmarking";
+    }
+}
+
+// A reserve that lies under the tableau, as in a layout with the reserves on the row below
+// tall piles: the table draws the tableau over it. A card lifted off the pile above it and
+// dropped onto it leaves the piles beside it as they were, and lands under the pile it came
+// from.
+TEST_F(ExecutorDrawing, AReserveUnderTheTableauStaysUnderIt) {
+    GameRules[282] = 1;
+    fnClearAllPiles();
+    TableauPiles[1] = "018012050010";
+    TableauPiles[2] = "039029003";
+    for (int card : {18, 12, 50, 10, 39, 29, 3})
+        fnSetCardFace(card, "1");
+    // Between the second and third piles, below the first card of each.
+    const int gap = tableauXAt(2) - tableauXAt(1) - CardWidth;
+    MainGame->SetReserveX(0, static_cast<int16>(tableauXAt(1) + CardWidth / 2 + gap / 2));
+    MainGame->SetReserveY(0, static_cast<int16>(fnGetTableauY(1) + CardHeight / 2));
+    fnCopyBackgroundTo(TableBuffer);
+    fnDrawTable(TableBuffer, false);
+    ASSERT_TRUE(picture::tableBufferAsDrawnAfresh()) << "as set up";
+
+    pickUp(10, "Fila2", 1, 0);
+    const std::string whole = TableauPiles[1];
+    TableauPiles[1].resize(whole.size() - 3);
+    EXPECT_TRUE(picture::tableBufferAsDrawnAfresh()) << "while the card is lifted";
+    TableauPiles[1] = whole;
+    ASSERT_TRUE(fnPlaceCard(10, "Appogg1"));
+    ASSERT_EQ(ReservePiles[0], "010");
+    EXPECT_TRUE(picture::tableBufferAsDrawnAfresh()) << "after the drop";
 }
