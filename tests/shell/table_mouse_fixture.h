@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,28 @@ inline int clubs(int rank) {
 }
 inline int spades(int rank) {
     return 39 + rank;
+}
+
+// The games of this edition in the program's table and in every test table; from the test
+// tables only those that keep passes the game's rule values.
+inline std::vector<int>
+editionGamesOfTheTables(const std::function<bool(const gamedata::Game&)>& keep = nullptr) {
+    std::vector<int> numbers;
+    const std::string programTable = QUILLBEE_SOURCE_DIR "resources/games_table.txt";
+    std::vector<std::string> files = {programTable};
+    const QDir data(QStringLiteral(QUILLBEE_SOURCE_DIR "tests/engine/data"));
+    for (const QString& file : data.entryList({"*.txt"}, QDir::Files, QDir::Name))
+        files.push_back(data.filePath(file).toStdString());
+    for (const std::string& file : files) {
+        gamedata::Table table;
+        std::string error;
+        if (!gamedata::parseTable(testdata::readWholeFile(file), table, error))
+            continue;
+        for (const gamedata::Game& game : table.games)
+            if (game.edition == '4' && (file == programTable || !keep || keep(game)))
+                numbers.push_back(std::stoi(game.number));
+    }
+    return numbers;
 }
 
 class TableMouseTest : public MainWindowFixture {

@@ -20,22 +20,7 @@ namespace {
 // The games of this edition in the program's table, and those of the test tables that lay out
 // a stock group.
 std::vector<int> gamesToPlay() {
-    std::vector<int> numbers;
-    const std::string programTable = QUILLBEE_SOURCE_DIR "resources/games_table.txt";
-    std::vector<std::string> files = {programTable};
-    const QDir data(QStringLiteral(QUILLBEE_SOURCE_DIR "tests/engine/data"));
-    for (const QString& file : data.entryList({"*.txt"}, QDir::Files, QDir::Name))
-        files.push_back(data.filePath(file).toStdString());
-    for (const std::string& file : files) {
-        gamedata::Table table;
-        std::string error;
-        if (!gamedata::parseTable(testdata::readWholeFile(file), table, error))
-            continue;
-        for (const gamedata::Game& game : table.games)
-            if (game.edition == '4' && (file == programTable || game.values[279] > 0))
-                numbers.push_back(std::stoi(game.number));
-    }
-    return numbers;
+    return editionGamesOfTheTables([](const gamedata::Game& game) { return game.values[279] > 0; });
 }
 
 constexpr int kActions = 120;

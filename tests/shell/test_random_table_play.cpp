@@ -14,23 +14,8 @@
 
 namespace {
 
-// The games of this edition in the program's table and in every test table.
 std::vector<int> gamesToPlay() {
-    std::vector<int> numbers;
-    std::vector<std::string> files = {QUILLBEE_SOURCE_DIR "resources/games_table.txt"};
-    const QDir data(QStringLiteral(QUILLBEE_SOURCE_DIR "tests/engine/data"));
-    for (const QString& file : data.entryList({"*.txt"}, QDir::Files, QDir::Name))
-        files.push_back(data.filePath(file).toStdString());
-    for (const std::string& file : files) {
-        gamedata::Table table;
-        std::string error;
-        if (!gamedata::parseTable(testdata::readWholeFile(file), table, error))
-            continue;
-        for (const gamedata::Game& game : table.games)
-            if (game.edition == '4')
-                numbers.push_back(std::stoi(game.number));
-    }
-    return numbers;
+    return editionGamesOfTheTables();
 }
 
 constexpr int kActions = 3000;
