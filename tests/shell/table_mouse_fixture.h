@@ -33,6 +33,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Card codes by suit and rank (ace 1 to king 13).
@@ -69,6 +70,18 @@ editionGamesOfTheTables(const std::function<bool(const gamedata::Game&)>& keep =
                 numbers.push_back(std::stoi(game.number));
     }
     return numbers;
+}
+
+// The tableau piles, foundations and reserves of the game, each by name and index.
+inline std::vector<std::pair<std::string, int>> tableauFoundationAndReservePiles() {
+    std::vector<std::pair<std::string, int>> piles;
+    for (int i = 0; i < tableauCount(); ++i)
+        piles.push_back({"Fila" + std::to_string(i + 1), i});
+    for (int i = 0; i < foundationCount(); ++i)
+        piles.push_back({"Dest" + std::to_string(i + 1), i});
+    for (int i = 0; i < reserveCount(); ++i)
+        piles.push_back({"Appogg" + std::to_string(i + 1), i});
+    return piles;
 }
 
 class TableMouseTest : public MainWindowFixture {

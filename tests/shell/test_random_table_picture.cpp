@@ -48,14 +48,9 @@ protected:
     QPoint somePoint() {
         std::vector<std::pair<std::string, int>> piles = {
             {"Mazzo", 0}, {"Mazzo_Vis", 1}, {"Mazzo_Waste", 2}};
-        if (chance(50)) {
-            for (int i = 0; i < tableauCount(); ++i)
-                piles.push_back({"Fila" + std::to_string(i + 1), i});
-            for (int i = 0; i < foundationCount(); ++i)
-                piles.push_back({"Dest" + std::to_string(i + 1), i});
-            for (int i = 0; i < reserveCount(); ++i)
-                piles.push_back({"Appogg" + std::to_string(i + 1), i});
-        }
+        if (chance(50))
+            for (const auto& pile : tableauFoundationAndReservePiles())
+                piles.push_back(pile);
         if (chance(90)) {
             const auto& [name, index] =
                 piles[static_cast<size_t>(below(static_cast<int>(piles.size())))];

@@ -32,12 +32,8 @@ protected:
         const int where = below(100);
         if (where < 50) {
             std::vector<std::pair<std::string, int>> piles = {{"Mazzo", 0}, {"Mazzo_Vis", 1}};
-            for (int i = 0; i < tableauCount(); ++i)
-                piles.push_back({"Fila" + std::to_string(i + 1), i});
-            for (int i = 0; i < foundationCount(); ++i)
-                piles.push_back({"Dest" + std::to_string(i + 1), i});
-            for (int i = 0; i < reserveCount(); ++i)
-                piles.push_back({"Appogg" + std::to_string(i + 1), i});
+            for (const auto& pile : tableauFoundationAndReservePiles())
+                piles.push_back(pile);
             const auto& [name, index] =
                 piles[static_cast<size_t>(below(static_cast<int>(piles.size())))];
             const int x = fnGetCardLeft(name, index, 0, false);
