@@ -33,6 +33,10 @@ bool readFile(const std::string& path, std::string& contents, std::size_t maxByt
 // is synced and renamed onto the file; then the folder is synced. The file keeps its permissions
 // (new files get 0644). A write that dies before the rename leaves only that temporary file, and
 // the next write replaces it. False on failure, with the file as it was.
+// A file that exists but may not be written is refused. A symbolic link is written through: it
+// stays, and its target (with the temporary file beside it) takes the contents. Where the folder
+// refuses the temporary file but the file itself may be written, the file is truncated,
+// written and synced in place.
 bool writeFileAtomically(const std::string& path, const std::string& contents);
 
 // Finds an existing entry in folder whose name matches name without regard to case (each

@@ -1,6 +1,6 @@
 #pragma once
 // INI settings files: sections and keys matched without regard to case, values kept as bytes,
-// every write rewrites the whole file atomically.
+// every write rewrites the whole file through writeFileAtomically (files.h).
 //
 // Lines are "[Section]" and "key=value"; the value is everything after the first "=", kept
 // exactly; any other line is kept as it stands when the file is rewritten. Keys before the first
@@ -30,7 +30,7 @@ public:
     // "0" is false, any other integer true, anything else the default. Written as "1" or "0".
     bool readBool(const std::string& section, const std::string& key, bool defaultValue) const;
 
-    // Each write rereads the file, changes it and replaces it in one rename; false on failure.
+    // Each write rereads the file, changes it and writes it back whole; false on failure.
     bool writeString(const std::string& section, const std::string& key, const std::string& value);
     bool writeInteger(const std::string& section, const std::string& key, int value);
     bool writeBool(const std::string& section, const std::string& key, bool value);

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "temp_folder.h"
+#include "tests/ordinary_user.h"
 
 #include <gtest/gtest.h>
 
@@ -175,21 +176,29 @@ TEST_F(IniFileTest, FailedWriteIsReported) {
     EXPECT_FALSE(onAFolder.writeString("S", "K", "v"));
 }
 
-TEST_F(IniFileTest, WriteIntoReadOnlyFolderIsReported) {
+TEST_F(IniFileTest, AReadOnlyFolderTakesWritesOnlyToFilesThatMayBeWritten) {
+    if (ordinary_user::ranAsOrdinaryUser())
+        return;
     // A folder that is a plain file refuses the write for every user, root too.
     put(folder.file("DATA"), "a plain file");
     IniFile underAFile(folder.file("DATA/CFG.DAT"));
     EXPECT_FALSE(underAFile.writeString("S", "K", "new"));
     EXPECT_EQ(underAFile.readString("S", "K", "none"), "none");
     EXPECT_EQ(contentsOf(folder.file("DATA")), "a plain file");
-    if (::geteuid() == 0)
-        return; // root writes into read-only folders
+    // A read-only folder refuses a new file, but a file there that may be written takes the
+    // write in place; a read-only file refuses it.
     put(path, "[S]\nK=old\n");
+    put(folder.file("LOCKED.DAT"), "[S]\nK=old\n");
+    ::chmod(folder.file("LOCKED.DAT").c_str(), 0444);
     ::chmod(folder.path().c_str(), 0555);
     IniFile ini(path);
-    EXPECT_FALSE(ini.writeString("S", "K", "new"));
+    EXPECT_TRUE(ini.writeString("S", "K", "new"));
+    EXPECT_FALSE(IniFile(folder.file("NEW.DAT")).writeString("S", "K", "new"));
+    EXPECT_FALSE(IniFile(folder.file("LOCKED.DAT")).writeString("S", "K", "new"));
     ::chmod(folder.path().c_str(), 0755);
-    EXPECT_EQ(ini.readString("S", "K", ""), "old");
+    EXPECT_EQ(ini.readString("S", "K", ""), "new");
+    EXPECT_EQ(contentsOf(folder.file("LOCKED.DAT")), "[S]\nK=old\n");
+    EXPECT_FALSE(platform::fileExists(folder.file("NEW.DAT")));
 }
 
 TEST_F(IniFileTest, DamagedFileReadsWithoutCrash) {
