@@ -173,11 +173,6 @@ bool renameFile(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool copyFilePermissions(const std::string& from, const std::string& to) {
-    struct stat info;
-    return ::stat(from.c_str(), &info) == 0 && ::chmod(to.c_str(), info.st_mode & 07777) == 0;
-}
-
 bool makeTempFile(const std::string& folder, const std::string& prefix, std::string& name) {
     std::string dir = folder;
     if (dir.empty()) {

@@ -19,8 +19,6 @@ bool createDirectory(const std::string& path);
 bool deleteFile(const std::string& path);
 // Moves a file onto a new name in one step, replacing the target when it exists.
 bool renameFile(const std::string& from, const std::string& to);
-// Gives the file "to" the permission bits of the file "from"; false when either cannot be reached.
-bool copyFilePermissions(const std::string& from, const std::string& to);
 
 // Creates a new empty file with a unique name in folder (the system's temporary folder when
 // folder is empty) whose name starts with prefix and ends with ".tmp"; name gets its full path;
