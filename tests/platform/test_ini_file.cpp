@@ -109,7 +109,7 @@ TEST_F(IniFileTest, EmptyValueReadsEmptyNotDefault) {
 
 TEST_F(IniFileTest, ValuesKeepTheirBytes) {
     IniFile ini(path);
-    const std::string values[] = {"a=b=c", "  padded  ", "\xe8\xe9\xff\x01", "[not a section]",
+    const std::string values[] = {"a=b=c", "in  the middle", "\xe8\xe9\xff\x01", "[not a section]",
                                   ";semi"};
     int n = 0;
     for (const std::string& value : values)
@@ -117,8 +117,28 @@ TEST_F(IniFileTest, ValuesKeepTheirBytes) {
     n = 0;
     for (const std::string& value : values)
         EXPECT_EQ(ini.readString("S", "K" + std::to_string(n++), ""), value);
+    // Blanks around a value are written but not read, as around the "=".
+    ASSERT_TRUE(ini.writeString("S", "Padded", "  padded  "));
+    EXPECT_EQ(ini.readString("S", "Padded", ""), "padded");
     EXPECT_FALSE(ini.writeString("S", "K", "two\nlines"));
     EXPECT_FALSE(ini.writeString("S", "a=b", "x"));
+}
+
+TEST_F(IniFileTest, BlanksAroundTheEqualsSignAreIgnored) {
+    put(path, "[Preference]\nGame = 11\n\tCard_Size\t=\tM \nUserDefault =  Ann Lee  \n"
+              "Empty = \nColour= $FF\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.readInteger("Preference", "Game", 87), 11);
+    EXPECT_EQ(ini.readString("Preference", "card_size", "B"), "M");
+    EXPECT_EQ(ini.readString("Preference", "UserDefault", ""), "Ann Lee");
+    EXPECT_EQ(ini.readString("Preference", "Empty", "default"), "");
+    EXPECT_EQ(ini.readInteger("Preference", "Colour", 0), 255);
+    EXPECT_EQ(ini.readSectionValues("Preference"),
+              (std::vector<std::string>{"Game=11", "Card_Size=M", "UserDefault=Ann Lee",
+                                        "Empty=", "Colour=$FF"}));
+    ASSERT_TRUE(ini.writeInteger("Preference", "GAME", 12));
+    EXPECT_EQ(contentsOf(path), "[Preference]\nGAME=12\n\tCard_Size\t=\tM \n"
+                                "UserDefault =  Ann Lee  \nEmpty = \nColour= $FF\n");
 }
 
 TEST_F(IniFileTest, BoolsAndIntegers) {
