@@ -21,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -31,6 +32,26 @@ extern char** environ;
 namespace ordinary_user {
 
 constexpr uid_t kUser = 65534;
+
+// The sanitizers read their suppression files once the user has changed: each file is handed
+// over open, as /proc/self/fd/N, so that it too need not lie in a folder that user may enter.
+// The descriptors are added to opened, to be closed after the fork.
+inline std::string handOverSuppressions(const std::string& entry, std::vector<int>& opened) {
+    const std::string option = "suppressions=";
+    const bool sanitizerOptions = entry.rfind("ASAN_OPTIONS=", 0) == 0 ||
+                                  entry.rfind("LSAN_OPTIONS=", 0) == 0 ||
+                                  entry.rfind("UBSAN_OPTIONS=", 0) == 0;
+    const std::size_t start = entry.find(option);
+    if (!sanitizerOptions || start == std::string::npos)
+        return entry;
+    const std::size_t path = start + option.size();
+    const std::size_t end = std::min(entry.find_first_of(" ,:\t", path), entry.size());
+    const int fd = ::open(entry.substr(path, end - path).c_str(), O_RDONLY);
+    if (fd < 0)
+        return entry;
+    opened.push_back(fd);
+    return entry.substr(0, path) + "/proc/self/fd/" + std::to_string(fd) + entry.substr(end);
+}
 
 inline bool ranAsOrdinaryUser() {
     if (::geteuid() != 0)
@@ -48,15 +69,21 @@ inline bool ranAsOrdinaryUser() {
     std::string programName = "test";
     std::vector<char*> arguments = {programName.data(), filter.data(), nullptr};
     // The parent's test options (output files, repeats, shuffling) are not the child's.
-    std::vector<char*> environment;
+    std::vector<int> suppressions;
+    std::vector<std::string> entries;
     for (char** entry = environ; *entry; ++entry)
         if (std::strncmp(*entry, "GTEST_", 6) != 0)
-            environment.push_back(*entry);
+            entries.push_back(handOverSuppressions(*entry, suppressions));
+    std::vector<char*> environment;
+    for (std::string& entry : entries)
+        environment.push_back(entry.data());
     environment.push_back(nullptr);
     int output[2];
     if (::pipe2(output, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "no pipe for the child's output";
         ::close(program);
+        for (int fd : suppressions)
+            ::close(fd);
         return true;
     }
 
@@ -74,6 +101,8 @@ inline bool ranAsOrdinaryUser() {
     }
     ::close(output[1]);
     ::close(program);
+    for (int fd : suppressions)
+        ::close(fd);
     if (child < 0) {
         ::close(output[0]);
         return true;
