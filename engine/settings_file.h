@@ -1,8 +1,9 @@
 #pragma once
 // The settings file "DATA/CFG.DAT" beside the program. Every routine that touches it opens one
 // of these for its own reads and writes. A write that the file system refuses (a read-only
-// folder, a full disk) is reported once per run, in one box that names the file, and the
-// caller goes on as if it had been written: losing a preference never stops the program.
+// file, a folder that cannot hold it, a full disk) is reported once per run, in one box that
+// names the file, and the caller goes on as if it had been written: losing a preference never
+// stops the program.
 
 #include "platform/ini_file.h"
 

@@ -74,38 +74,24 @@ bool fnUpgradeStatisticsFile() {
     fnReadSectionValues(path, "Version", {"Version"}, version, {"0000"});
     bool result = false;
     if (version[0] < "0300") {
-        std::string folder = path.substr(0, path.rfind('/') + 1);
-        std::string tempName;
-        if (!fnMakeTempFileName(folder, "rpl", tempName)) {
-            fnShowInfo("Error creating temp file.");
-        } else {
-            std::string contents = "[Version]\nVersion=0300\n\n";
-            for (const std::string& line : readLines(path)) {
-                if (startsWith(line, "[Version]") || startsWith(line, "Version="))
-                    continue;
-                // Score lines are widened to 89 characters; a longer line keeps all its data.
-                if (startsWith(line, "0"))
-                    contents += (line.size() < 89 ? fnFitWidth(line, 89) : line) + " x";
-                else
-                    contents += line;
-                contents += "\n";
-            }
-            std::ofstream out(tempName, std::ios::binary | std::ios::trunc);
-            out << contents;
-            out.close();
-            // The converted file replaces the old one in a single rename, so a failure at any
-            // point leaves the old file as it was. It takes the old file's permissions, not
-            // the private ones of a new temporary file.
-            if (!out || !platform::copyFilePermissions(path, tempName)) {
-                platform::deleteFile(tempName);
-                fnShowInfo("Error creating temp file.");
-            } else if (!platform::renameFile(tempName, path)) {
-                platform::deleteFile(tempName);
-                fnShowInfo("Error in renaming the file: " + tempName + "\r" + "to:" + " " + path);
-            } else {
-                result = true;
-            }
+        std::string contents = "[Version]\nVersion=0300\n\n";
+        for (const std::string& line : readLines(path)) {
+            if (startsWith(line, "[Version]") || startsWith(line, "Version="))
+                continue;
+            // Score lines are widened to 89 characters; a longer line keeps all its data.
+            if (startsWith(line, "0"))
+                contents += (line.size() < 89 ? fnFitWidth(line, 89) : line) + " x";
+            else
+                contents += line;
+            contents += "\n";
         }
+        // Written as the settings file is: the old file is replaced whole or stays as it was and
+        // keeps its permissions; a run killed meanwhile leaves at most the writer's one
+        // temporary file, which the next write replaces.
+        if (platform::writeFileAtomically(path, contents))
+            result = true;
+        else
+            fnShowInfo("Error creating temp file.");
     }
     repairSwitches();
     return result;

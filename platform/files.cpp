@@ -85,6 +85,51 @@ bool writeAll(int fd, const std::string& contents) {
     return true;
 }
 
+// Closes a file descriptor when it goes out of scope.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+private:
+    int fd_;
+};
+
+// The file that a write to path lands in: path itself, or the file its chain of symbolic links
+// ends at (which need not exist yet).
+std::string linkTarget(const std::string& path) {
+    std::string target = path;
+    // As many links as the system follows; a longer chain fails at the open with ELOOP.
+    for (int link = 0; link < 40; ++link) {
+        struct stat info;
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        std::vector<char> buffer(4096);
+        const ssize_t length = ::readlink(target.c_str(), buffer.data(), buffer.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size())
+            return target;
+        const std::string next(buffer.data(), static_cast<std::size_t>(length));
+        target = next.front() == '/' ? next : folderOf(target) + next;
+    }
+    return target;
+}
+
+// The errors of a folder that refuses a new entry or the removal of one.
+bool isRefusedByFolder(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+// Truncates, writes and syncs an open file: the way left when no temporary file can stand
+// beside it.
+bool writeInPlace(int fd, const std::string& contents) {
+    return ::ftruncate(fd, 0) == 0 && writeAll(fd, contents) && ::fsync(fd) == 0;
+}
+
 } // namespace
 
 std::string programDir() {
@@ -128,11 +173,6 @@ bool renameFile(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool copyFilePermissions(const std::string& from, const std::string& to) {
-    struct stat info;
-    return ::stat(from.c_str(), &info) == 0 && ::chmod(to.c_str(), info.st_mode & 07777) == 0;
-}
-
 bool makeTempFile(const std::string& folder, const std::string& prefix, std::string& name) {
     std::string dir = folder;
     if (dir.empty()) {
@@ -171,27 +211,41 @@ bool readFile(const std::string& path, std::string& contents, std::size_t maxByt
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& contents) {
+    const std::string target = linkTarget(path);
+    // A file that exists must be one this process may write; otherwise the write is refused and
+    // the file stays as it was. The open changes nothing in it.
+    const int fileFd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fileFd < 0 && errno != ENOENT)
+        return false;
+    const OpenFile file(fileFd);
+    mode_t mode = 0644;
+    if (fileFd >= 0) {
+        struct stat info;
+        if (::fstat(fileFd, &info) != 0 || !S_ISREG(info.st_mode))
+            return false;
+        mode = info.st_mode & 07777;
+    }
+
     // One fixed temporary name, so that a write killed before its rename leaves no file behind
     // for good. Whatever stands there is removed first, so the file opened is a new one of ours.
-    const std::string temp = path + ".tmp";
-    struct stat info;
-    const mode_t mode = ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
+    // A folder that refuses it still lets a file that may be written take the contents in place.
+    const std::string temp = target + ".tmp";
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
-        return false;
+        return isRefusedByFolder(errno) && fileFd >= 0 && writeInPlace(fileFd, contents);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
-        return false;
+        return isRefusedByFolder(errno) && fileFd >= 0 && writeInPlace(fileFd, contents);
     bool ok = writeAll(fd, contents) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok)
-        ok = std::rename(temp.c_str(), path.c_str()) == 0;
+        ok = std::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }
     // The rename itself lasts only once the folder is on disk. The new contents are in place
     // whatever this gives, so a failure here is not the write's.
-    const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);

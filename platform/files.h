@@ -19,8 +19,6 @@ bool createDirectory(const std::string& path);
 bool deleteFile(const std::string& path);
 // Moves a file onto a new name in one step, replacing the target when it exists.
 bool renameFile(const std::string& from, const std::string& to);
-// Gives the file "to" the permission bits of the file "from"; false when either cannot be reached.
-bool copyFilePermissions(const std::string& from, const std::string& to);
 
 // Creates a new empty file with a unique name in folder (the system's temporary folder when
 // folder is empty) whose name starts with prefix and ends with ".tmp"; name gets its full path;
@@ -33,6 +31,10 @@ bool readFile(const std::string& path, std::string& contents, std::size_t maxByt
 // is synced and renamed onto the file; then the folder is synced. The file keeps its permissions
 // (new files get 0644). A write that dies before the rename leaves only that temporary file, and
 // the next write replaces it. False on failure, with the file as it was.
+// A file that exists but may not be written is refused. A symbolic link is written through: it
+// stays, and its target (with the temporary file beside it) takes the contents. Where the folder
+// refuses the temporary file but the file itself may be written, the file is truncated,
+// written and synced in place.
 bool writeFileAtomically(const std::string& path, const std::string& contents);
 
 // Finds an existing entry in folder whose name matches name without regard to case (each

@@ -24,7 +24,7 @@ enum class LineKind { Section, Key, Other };
 struct ParsedLine {
     LineKind kind = LineKind::Other;
     std::string name;  // section or key name, blanks around it cut
-    std::string value; // everything after the first "=", as it stands
+    std::string value; // everything after the first "=", blanks around it cut
 };
 
 bool isBlank(char c) {
@@ -82,7 +82,7 @@ ParsedLine parseLine(const std::string& line) {
         return parsed;
     parsed.kind = LineKind::Key;
     parsed.name = key;
-    parsed.value = line.substr(equals + 1);
+    parsed.value = trimBlanks(std::string_view(line).substr(equals + 1));
     return parsed;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // INI settings files: sections and keys matched without regard to case, values kept as bytes,
-// every write rewrites the whole file atomically.
+// every write rewrites the whole file through writeFileAtomically (files.h).
 //
-// Lines are "[Section]" and "key=value"; the value is everything after the first "=", kept
-// exactly; any other line is kept as it stands when the file is rewritten. Keys before the first
-// section belong to none. A written key replaces an existing one in place, a new key goes after
-// the last key of its section, a new section at the end of the file. A write whose section, key
-// or value would not read back the same (line breaks, "=" in a key, "]" in a section) is refused.
+// Lines are "[Section]" and "key=value"; the value is everything after the first "=", blanks
+// around it cut on reading as they are around the key ("Game = 11" reads as Game=11); any
+// other line is kept as it stands when the file is rewritten. Keys before the first section
+// belong to none. A written key replaces an existing one in place, a new key goes after the
+// last key of its section, a new section at the end of the file. A write whose section or key
+// would not read back the same ("=" in a key, "]" in a section) or whose value holds a line
+// break is refused.
 
 #include <string>
 #include <vector>
@@ -30,7 +32,7 @@ public:
     // "0" is false, any other integer true, anything else the default. Written as "1" or "0".
     bool readBool(const std::string& section, const std::string& key, bool defaultValue) const;
 
-    // Each write rereads the file, changes it and replaces it in one rename; false on failure.
+    // Each write rereads the file, changes it and writes it back whole; false on failure.
     bool writeString(const std::string& section, const std::string& key, const std::string& value);
     bool writeInteger(const std::string& section, const std::string& key, int value);
     bool writeBool(const std::string& section, const std::string& key, bool value);

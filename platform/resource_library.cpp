@@ -136,6 +136,11 @@ QImage loadResourceImage(const std::string& name) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+bool resourceImageExists(const std::string& name) {
+    return loadedBundle && !name.empty() &&
+           QFile::exists(entryPath(QStringLiteral("bitmaps"), upper(name)));
+}
+
 bool resourceCursorExists(const std::string& name) {
     QByteArray bytes;
     return !name.empty() && readEntry(entryPath(QStringLiteral("cursors"), upper(name)), bytes);

@@ -27,6 +27,8 @@ bool resourceLibraryLoaded();
 // The bitmap of that name as an RGB32 picture; an empty picture, silently, when the library
 // is not loaded, lacks the name or holds a damaged picture under it.
 QImage loadResourceImage(const std::string& name);
+// Whether the library holds a bitmap of that name.
+bool resourceImageExists(const std::string& name);
 // The cursor of that name with its hot spot; the arrow cursor when it is missing or damaged.
 QCursor loadResourceCursor(const std::string& name);
 // Whether the library holds a cursor of that name.

@@ -19,6 +19,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/resource_library.h"
 #include "platform/screen_cursor.h"
 
 #include <QAction>
@@ -291,9 +292,28 @@ bool imageExists(const std::string& name) {
     return platform::fileExists(imageFilePath(name));
 }
 
+int defaultCardSet() {
+    return fnDisplayColorCount() <= 256 ? 3 : 1;
+}
+
+// Whether the resource library holds the four suit sheets of a card set at a card size.
+bool cardPicturesExist(const std::string& size, const std::string& cardSet) {
+    for (const char* suit : {"H", "D", "C", "S"})
+        if (!platform::resourceImageExists("C" + size + cardSet + suit))
+            return false;
+    return true;
+}
+
 } // namespace
 
 void repairPictureSettings() {
+    // A size without pictures of either the chosen or the default card set is no size of ours.
+    const std::string defaultSet = digits(defaultCardSet(), 3);
+    if (!cardPicturesExist(fnGetSetting(Setting::Card_Size), fnGetSetting(Setting::Card)) &&
+        !cardPicturesExist(fnGetSetting(Setting::Card_Size), defaultSet))
+        fnSetSetting(Setting::Card_Size, "B");
+    if (!cardPicturesExist(fnGetSetting(Setting::Card_Size), fnGetSetting(Setting::Card)))
+        fnSetSetting(Setting::Card, defaultSet);
     const std::string size = fnGetSetting(Setting::Card_Size);
     if (!imageExists("D" + size + fnGetSetting(Setting::Back_Card)))
         fnSetSetting(Setting::Back_Card, "011");
@@ -351,8 +371,8 @@ void fnLoadPreferences(TfrmMain& w) {
             "Screen_Under_256_Colors", 0);
 
     readKeys(settings, kKeysBeforeCard);
-    const int defaultCardSet = fnDisplayColorCount() <= 256 ? 3 : 1;
-    fnSetSetting(Setting::Card, digits(settings.readInteger(kSection, "Card", defaultCardSet), 3));
+    fnSetSetting(Setting::Card,
+                 digits(settings.readInteger(kSection, "Card", defaultCardSet()), 3));
     fnSetSetting(Setting::Card_Size, settings.readString(kSection, "Card_Size", "B"));
     if (fnGetSetting(Setting::Card_Size) != "B")
         fnSetSetting(Setting::Back_Card, "011");

@@ -8,6 +8,8 @@ class TfrmMain;
 
 void fnLoadPreferences(TfrmMain& window);
 
-// The card back and background numbers must name a picture that exists: a hand-edited value
-// that names none gives the default, since the missing picture would stop the program.
+// The card size and card set must name pictures of the resource library, and the card back
+// and background numbers pictures of the program folder: a hand-edited value that names none
+// gives the default, since a missing card picture would show blank cards and a missing picture
+// file would stop the program.
 void repairPictureSettings();

@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "tests/ordinary_user.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,42 @@ TEST_F(SettingsFileTest, AFailedWriteIsReportedOncePerRunNamingTheFile) {
     EXPECT_EQ(boxes, std::vector<std::string>{"Unable to write to " + settings.path()});
     EXPECT_TRUE(settingsWriteFailureReported());
     EXPECT_EQ(settings.readString("Preference", "AutoPlay", "default"), "default");
+}
+
+TEST_F(SettingsFileTest, AReadOnlyFileIsReportedAndLeftAsItWas) {
+    if (ordinary_user::ranAsOrdinaryUser())
+        return;
+    QDir(dir_.path()).mkpath("DATA");
+    SettingsFile settings;
+    const std::string old = "[Preference]\r\nAutoPlay=Y\r\n";
+    ASSERT_TRUE(platform::writeFileAtomically(settings.path(), old));
+    ASSERT_EQ(::chmod(settings.path().c_str(), 0444), 0);
+    EXPECT_FALSE(settings.writeString("Preference", "AutoPlay", "N"));
+    EXPECT_FALSE(SettingsFile().writeInteger("Parameters", "Run_Exe", 1));
+    EXPECT_EQ(boxes, std::vector<std::string>{"Unable to write to " + settings.path()});
+    std::string contents;
+    ASSERT_TRUE(platform::readFile(settings.path(), contents));
+    EXPECT_EQ(contents, old);
+    struct stat info {};
+    ASSERT_EQ(::stat(settings.path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    EXPECT_EQ(QDir(dir_.path() + "/DATA").entryList(QDir::Files), QStringList{"CFG.DAT"});
+}
+
+TEST_F(SettingsFileTest, AWritableFileInAReadOnlyFolderTakesTheSettings) {
+    if (ordinary_user::ranAsOrdinaryUser())
+        return;
+    QDir(dir_.path()).mkpath("DATA");
+    const std::string data = dir_.path().toStdString() + "/DATA";
+    SettingsFile settings;
+    ASSERT_TRUE(settings.writeString("Preference", "AutoPlay", "Y"));
+    ASSERT_EQ(::chmod(data.c_str(), 0555), 0);
+    EXPECT_TRUE(settings.writeString("Preference", "AutoPlay", "N"));
+    EXPECT_TRUE(SettingsFile().writeInteger("Parameters", "Run_Exe", 4));
+    ASSERT_EQ(::chmod(data.c_str(), 0755), 0);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(SettingsFile().readString("Preference", "AutoPlay", ""), "N");
+    EXPECT_EQ(SettingsFile().readInteger("Parameters", "Run_Exe", 0), 4);
 }
 
 } // namespace

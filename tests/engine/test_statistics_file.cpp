@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "tests/ordinary_user.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,38 @@ TEST_F(StatisticsFile, OldVersionIsConverted) {
     platform::IniFile ini(settingsFilePath());
     EXPECT_EQ(ini.readString("Preference", "Cards_Animate", ""), "Y");
     EXPECT_EQ(ini.readString("Preference", "ConfirmQuit", ""), "Y");
+}
+
+TEST_F(StatisticsFile, WhatAKilledUpgradeLeftIsReplacedAndNoOtherTemporaryFileIsMade) {
+    write(statsPath(), "[Version]\nVersion=0200\n0123\n");
+    // A run killed during the upgrade leaves at most the writer's temporary file, half written.
+    write(statsPath() + ".tmp", "[Version]\nVers");
+    EXPECT_TRUE(fnUpgradeStatisticsFile());
+    EXPECT_EQ(read(statsPath()), "[Version]\nVersion=0300\n\n" + fnFitWidth("0123", 89) + " x\n");
+    EXPECT_EQ(QDir(dir.path() + "/DATA").entryList(QDir::Files), QStringList{"STAT_SCR.DAT"});
+}
+
+TEST_F(StatisticsFile, AnUpgradeThatThePermissionsRefuseLeavesTheFileAsItWas) {
+    if (ordinary_user::ranAsOrdinaryUser())
+        return;
+    const std::string old = "[Version]\nVersion=0200\n0123\n";
+    const std::string data = folder + "DATA";
+    write(statsPath(), old);
+    ASSERT_EQ(::chmod(statsPath().c_str(), 0444), 0);
+    EXPECT_FALSE(fnUpgradeStatisticsFile());
+    EXPECT_EQ(boxes, std::vector<std::string>{"Error creating temp file."});
+    EXPECT_EQ(read(statsPath()), old);
+
+    // A folder that refuses the temporary file: a file that may be written is converted where
+    // it stands.
+    ASSERT_EQ(::chmod(statsPath().c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(data.c_str(), 0555), 0);
+    boxes.clear();
+    EXPECT_TRUE(fnUpgradeStatisticsFile());
+    ASSERT_EQ(::chmod(data.c_str(), 0755), 0);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(read(statsPath()), "[Version]\nVersion=0300\n\n" + fnFitWidth("0123", 89) + " x\n");
+    EXPECT_EQ(fileCount(), 1u);
 }
 
 TEST_F(StatisticsFile, CurrentVersionIsLeftAlone) {

@@ -1,12 +1,18 @@
 #include "platform/files.h"
 
 #include "temp_folder.h"
+#include "tests/ordinary_user.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 using platform_test::TempFolder;
 
@@ -109,4 +115,122 @@ TEST(Files, ReadFileRefusesAFileLargerThanAllowed) {
     EXPECT_EQ(read, "kept");
     ASSERT_TRUE(platform::readFile(file, read, 70000));
     EXPECT_EQ(read.size(), 70000u);
+}
+
+namespace {
+
+ino_t fileNumber(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+mode_t fileMode(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+QStringList filesIn(const std::string& folder) {
+    return QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::System);
+}
+
+// A folder given other permissions for a while; it can be written again afterwards, so that
+// it can be removed.
+class FolderMode {
+public:
+    FolderMode(std::string folder, mode_t mode) : folder_(std::move(folder)) {
+        EXPECT_EQ(::chmod(folder_.c_str(), mode), 0);
+    }
+    FolderMode(const FolderMode&) = delete;
+    FolderMode& operator=(const FolderMode&) = delete;
+    ~FolderMode() { ::chmod(folder_.c_str(), 0755); }
+
+private:
+    std::string folder_;
+};
+
+} // namespace
+
+TEST(Files, AWriteThatThePermissionsRefuseLeavesTheFileAndOneAFolderRefusesIsMadeInPlace) {
+    if (ordinary_user::ranAsOrdinaryUser())
+        return;
+    struct Case {
+        const char* what;
+        mode_t fileMode; // 0: no file
+        mode_t folderMode;
+        bool written;
+    };
+    const Case cases[] = {
+        {"a writable file in a writable folder", 0640, 0755, true},
+        {"a read-only file in a writable folder", 0444, 0755, false},
+        {"a writable file in a read-only folder", 0640, 0555, true},
+        {"a read-only file in a read-only folder", 0444, 0555, false},
+        {"no file in a read-only folder", 0, 0555, false},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string data = folder.file("DATA");
+        ASSERT_TRUE(platform::createDirectory(data));
+        const std::string file = data + "/CFG.DAT";
+        if (c.fileMode != 0) {
+            ASSERT_TRUE(platform::writeFileAtomically(file, "[S]\nK=old\n"));
+            ASSERT_EQ(::chmod(file.c_str(), c.fileMode), 0);
+        }
+        const ino_t before = fileNumber(file);
+        {
+            const FolderMode folderMode(data, c.folderMode);
+            EXPECT_EQ(platform::writeFileAtomically(file, "[S]\nK=new\n"), c.written) << c.what;
+        }
+        std::string contents = "<none>";
+        platform::readFile(file, contents);
+        EXPECT_EQ(contents, c.written    ? "[S]\nK=new\n"
+                            : c.fileMode ? "[S]\nK=old\n"
+                                         : "<none>")
+            << c.what;
+        EXPECT_EQ(filesIn(data), c.fileMode ? QStringList{"CFG.DAT"} : QStringList{}) << c.what;
+        if (c.fileMode == 0)
+            continue;
+        EXPECT_EQ(fileMode(file), c.fileMode) << c.what;
+        // Only a folder that refuses the temporary file keeps the file itself.
+        EXPECT_EQ(fileNumber(file) == before, !c.written || c.folderMode == 0555) << c.what;
+    }
+}
+
+TEST(Files, AWriteGoesThroughSymbolicLinksToTheirTarget) {
+    // The link's folder refuses a temporary file: the write must make it beside the target.
+    if (ordinary_user::ranAsOrdinaryUser())
+        return;
+    TempFolder folder;
+    const std::string data = folder.file("DATA");
+    const std::string elsewhere = folder.file("elsewhere");
+    ASSERT_TRUE(platform::createDirectory(data) && platform::createDirectory(elsewhere));
+    const std::string target = elsewhere + "/settings.ini";
+    ASSERT_TRUE(platform::writeFileAtomically(target, "old"));
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    // CFG.DAT -> (relative) next -> (absolute) the target.
+    ASSERT_EQ(::symlink(target.c_str(), (elsewhere + "/next").c_str()), 0);
+    ASSERT_EQ(::symlink("../elsewhere/next", (data + "/CFG.DAT").c_str()), 0);
+    ASSERT_EQ(::symlink("../elsewhere/new.ini", (data + "/NEW.DAT").c_str()), 0);
+    ASSERT_EQ(::symlink("../elsewhere/locked.ini", (data + "/LOCKED.DAT").c_str()), 0);
+    ASSERT_TRUE(platform::writeFileAtomically(elsewhere + "/locked.ini", "locked"));
+    ASSERT_EQ(::chmod((elsewhere + "/locked.ini").c_str(), 0444), 0);
+    const ino_t before = fileNumber(target);
+    {
+        const FolderMode readOnly(data, 0555);
+        EXPECT_TRUE(platform::writeFileAtomically(data + "/CFG.DAT", "new"));
+        EXPECT_TRUE(platform::writeFileAtomically(data + "/NEW.DAT", "made"));
+        EXPECT_FALSE(platform::writeFileAtomically(data + "/LOCKED.DAT", "refused"));
+    }
+    std::vector<char> link(64);
+    ASSERT_GT(::readlink((data + "/CFG.DAT").c_str(), link.data(), link.size()), 0);
+    EXPECT_STREQ(link.data(), "../elsewhere/next") << "the link stays as it was";
+    std::string contents;
+    for (const auto& [path, expected] : {std::pair<std::string, const char*>{target, "new"},
+                                         {elsewhere + "/new.ini", "made"},
+                                         {elsewhere + "/locked.ini", "locked"}}) {
+        ASSERT_TRUE(platform::readFile(path, contents)) << path;
+        EXPECT_EQ(contents, expected) << path;
+    }
+    EXPECT_NE(fileNumber(target), before) << "the target is replaced in one rename";
+    EXPECT_EQ(fileMode(target), 0640u);
+    EXPECT_EQ(filesIn(elsewhere), (QStringList{"locked.ini", "new.ini", "next", "settings.ini"}));
 }

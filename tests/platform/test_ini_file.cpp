@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "temp_folder.h"
+#include "tests/ordinary_user.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST_F(IniFileTest, EmptyValueReadsEmptyNotDefault) {
 
 TEST_F(IniFileTest, ValuesKeepTheirBytes) {
     IniFile ini(path);
-    const std::string values[] = {"a=b=c", "  padded  ", "\xe8\xe9\xff\x01", "[not a section]",
+    const std::string values[] = {"a=b=c", "in  the middle", "\xe8\xe9\xff\x01", "[not a section]",
                                   ";semi"};
     int n = 0;
     for (const std::string& value : values)
@@ -116,8 +117,28 @@ TEST_F(IniFileTest, ValuesKeepTheirBytes) {
     n = 0;
     for (const std::string& value : values)
         EXPECT_EQ(ini.readString("S", "K" + std::to_string(n++), ""), value);
+    // Blanks around a value are written but not read, as around the "=".
+    ASSERT_TRUE(ini.writeString("S", "Padded", "  padded  "));
+    EXPECT_EQ(ini.readString("S", "Padded", ""), "padded");
     EXPECT_FALSE(ini.writeString("S", "K", "two\nlines"));
     EXPECT_FALSE(ini.writeString("S", "a=b", "x"));
+}
+
+TEST_F(IniFileTest, BlanksAroundTheEqualsSignAreIgnored) {
+    put(path, "[Preference]\nGame = 11\n\tCard_Size\t=\tM \nUserDefault =  Ann Lee  \n"
+              "Empty = \nColour= $FF\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.readInteger("Preference", "Game", 87), 11);
+    EXPECT_EQ(ini.readString("Preference", "card_size", "B"), "M");
+    EXPECT_EQ(ini.readString("Preference", "UserDefault", ""), "Ann Lee");
+    EXPECT_EQ(ini.readString("Preference", "Empty", "default"), "");
+    EXPECT_EQ(ini.readInteger("Preference", "Colour", 0), 255);
+    EXPECT_EQ(ini.readSectionValues("Preference"),
+              (std::vector<std::string>{"Game=11", "Card_Size=M", "UserDefault=Ann Lee",
+                                        "Empty=", "Colour=$FF"}));
+    ASSERT_TRUE(ini.writeInteger("Preference", "GAME", 12));
+    EXPECT_EQ(contentsOf(path), "[Preference]\nGAME=12\n\tCard_Size\t=\tM \n"
+                                "UserDefault =  Ann Lee  \nEmpty = \nColour= $FF\n");
 }
 
 TEST_F(IniFileTest, BoolsAndIntegers) {
@@ -175,21 +196,29 @@ TEST_F(IniFileTest, FailedWriteIsReported) {
     EXPECT_FALSE(onAFolder.writeString("S", "K", "v"));
 }
 
-TEST_F(IniFileTest, WriteIntoReadOnlyFolderIsReported) {
+TEST_F(IniFileTest, AReadOnlyFolderTakesWritesOnlyToFilesThatMayBeWritten) {
+    if (ordinary_user::ranAsOrdinaryUser())
+        return;
     // A folder that is a plain file refuses the write for every user, root too.
     put(folder.file("DATA"), "a plain file");
     IniFile underAFile(folder.file("DATA/CFG.DAT"));
     EXPECT_FALSE(underAFile.writeString("S", "K", "new"));
     EXPECT_EQ(underAFile.readString("S", "K", "none"), "none");
     EXPECT_EQ(contentsOf(folder.file("DATA")), "a plain file");
-    if (::geteuid() == 0)
-        return; // root writes into read-only folders
+    // A read-only folder refuses a new file, but a file there that may be written takes the
+    // write in place; a read-only file refuses it.
     put(path, "[S]\nK=old\n");
+    put(folder.file("LOCKED.DAT"), "[S]\nK=old\n");
+    ::chmod(folder.file("LOCKED.DAT").c_str(), 0444);
     ::chmod(folder.path().c_str(), 0555);
     IniFile ini(path);
-    EXPECT_FALSE(ini.writeString("S", "K", "new"));
+    EXPECT_TRUE(ini.writeString("S", "K", "new"));
+    EXPECT_FALSE(IniFile(folder.file("NEW.DAT")).writeString("S", "K", "new"));
+    EXPECT_FALSE(IniFile(folder.file("LOCKED.DAT")).writeString("S", "K", "new"));
     ::chmod(folder.path().c_str(), 0755);
-    EXPECT_EQ(ini.readString("S", "K", ""), "old");
+    EXPECT_EQ(ini.readString("S", "K", ""), "new");
+    EXPECT_EQ(contentsOf(folder.file("LOCKED.DAT")), "[S]\nK=old\n");
+    EXPECT_FALSE(platform::fileExists(folder.file("NEW.DAT")));
 }
 
 TEST_F(IniFileTest, DamagedFileReadsWithoutCrash) {

@@ -203,12 +203,16 @@ TEST_F(ResourceLibraryTest, MissingNamesGiveAnEmptyPictureAndTheArrowCursor) {
     EXPECT_TRUE(platform::loadResourceImage("GAME9999").isNull());
     EXPECT_EQ(platform::loadResourceCursor("CUR_NONE").shape(), Qt::ArrowCursor);
     EXPECT_FALSE(platform::resourceCursorExists("CUR_NONE"));
+    EXPECT_FALSE(platform::resourceImageExists("NO_SUCH_PICTURE"));
+    EXPECT_FALSE(platform::resourceImageExists(""));
+    EXPECT_FALSE(platform::resourceImageExists("CUR_ARROW1A")) << "a cursor is no bitmap";
 }
 
 TEST_F(ResourceLibraryTest, NamesMatchWithoutRegardToCase) {
     EXPECT_FALSE(platform::loadResourceImage("cb001h").isNull());
     EXPECT_FALSE(platform::loadResourceImage("Wb_Waste").isNull());
     EXPECT_TRUE(platform::resourceCursorExists("cur_arrow1a"));
+    EXPECT_TRUE(platform::resourceImageExists("cb001h"));
 }
 
 TEST_F(ResourceLibraryTest, EveryCursorCarriesItsPictureAndHotSpot) {
@@ -245,6 +249,7 @@ TEST(ResourceLibraryLoading, FreedOrMissingLibraryGivesNothingAndADamagedOneIsRe
     platform::freeResourceLibrary();
     EXPECT_FALSE(platform::resourceLibraryLoaded());
     EXPECT_TRUE(platform::loadResourceImage("CB001H").isNull());
+    EXPECT_FALSE(platform::resourceImageExists("CB001H"));
     EXPECT_TRUE(platform::resourceImageNames().empty());
 
     EXPECT_FALSE(platform::loadResourceLibrary(kProgramDir + "NO_SUCH.RGF"));

@@ -86,6 +86,14 @@ TEST_F(PreferencesTest, StoredValuesAreRepairedOrKept) {
         {{{"Game", "9000"}}, Setting::Game, "-001"},
         {{{"Customized_Background", "mine.bmp"}}, Setting::Customized_Background, "Y"},
         {{{"UserDefault", "Ann"}}, Setting::UserDefault, "Ann"},
+        // A card set or size without pictures in the resource library would show blank cards.
+        {{{"Card", "3"}}, Setting::Card, "003"},
+        {{{"Card", "2"}}, Setting::Card, "001"},
+        {{{"Card", "-3"}}, Setting::Card, "001"},
+        {{{"Card_Size", "L"}, {"Card", "2"}}, Setting::Card, "001"},
+        {{{"Card_Size", "L"}, {"Card", "2"}}, Setting::Card_Size, "L"},
+        {{{"Card_Size", "X"}}, Setting::Card_Size, "B"},
+        {{{"Card_Size", "X"}, {"Card", "3"}}, Setting::Card, "003"},
     };
     for (const Case& c : cases) {
         QFile::remove(QString::fromStdString(settingsPath()));
