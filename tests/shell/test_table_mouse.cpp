@@ -369,6 +369,56 @@ TEST_F(TableMouse, ADropThatWinsLeavesTheNextDealToItself) {
     deck = cardsOnTable();
 }
 
+// A double click that wins leaves no press to be swallowed in the next deal, however that deal
+// starts: by New game after the game selection was cancelled, or chosen in the selection, which
+// opens while the double click is still being handled. The double click's own press takes
+// nothing from the next deal. The game deals one face-up card to its first pile.
+TEST_F(TableMouse, ADoubleClickThatWinsLeavesTheNextDealItsFirstPress) {
+    start(505);
+    fnSetSetting(Setting::Cards_Shadowed, "Y");
+    for (const bool chosenInSelection : {false, true}) {
+        SCOPED_TRACE(chosenInSelection ? "the next deal chosen in the game selection"
+                                       : "the selection cancelled, then New game");
+        Piles piles;
+        for (int suit = 0; suit < 4; ++suit) {
+            std::vector<int> run;
+            for (int rank = 1; rank <= (suit == 3 ? 12 : 13); ++rank)
+                run.push_back(13 * suit + rank);
+            piles.push_back({"Dest" + std::to_string(suit + 1), run});
+        }
+        piles.push_back({"Fila1", {spades(13)}});
+        lay(piles);
+        size_t soundsAfterTheWin = 0;
+        answerDialog = [&](QDialog& dialog) {
+            soundsAfterTheWin = sounds.size();
+            if (!chosenInSelection)
+                return; // left open, so the selection is cancelled
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                if (button->isDefault() && button->isVisible()) {
+                    button->click();
+                    break;
+                }
+        };
+        doubleClick(cardPoint("Fila1"));
+        answerDialog = nullptr;
+        ASSERT_NE(soundsAfterTheWin, 0u) << "won, and the game selection opened";
+        EXPECT_EQ(std::count(sounds.begin() + static_cast<long>(soundsAfterTheWin), sounds.end(),
+                             "card_up.wav"),
+                  0)
+            << "the double click's own press lifted no card of the next deal";
+        if (!chosenInSelection) {
+            ASSERT_EQ(fnGetGameFlag(kFlagGameInProgress), 0);
+            window->mnuNew->trigger();
+        }
+        ASSERT_EQ(fnGetGameFlag(kFlagGameInProgress), 1);
+        ASSERT_EQ(groupCount(pile("Fila1")), 1);
+        deck = cardsOnTable();
+        press(cardPoint("Fila1"));
+        EXPECT_EQ(MainGame->DragCard, topCardOf(pile("Fila1"))) << "the first press lifts its card";
+        release(cardPoint("Fila1"));
+    }
+}
+
 TEST_F(TableMouse, AReleaseWhileTheWinningAnimationRunsFillsNoGapAndPlaysNothing) {
     start(505);
     fnEnableAutoplay(true); // the game's rules leave autoplay off
