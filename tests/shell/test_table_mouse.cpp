@@ -4,6 +4,7 @@
 
 #include "table_mouse_fixture.h"
 
+#include "engine/move_executor.h"
 #include "shell/main_window.h"
 #include "view/card_flight.h"
 #include "view/table_window.h"
@@ -195,6 +196,30 @@ TEST_F(TableMouse, APairOfFourteenIsRemovedWhenItsSecondCardIsClicked) {
     click(cardPoint("Fila2"));
     EXPECT_EQ(pile("Mazzo_Waste"), codes({hearts(6), clubs(8)}));
     EXPECT_EQ(pile("Fila1") + pile("Fila2"), "");
+}
+
+// Pyramid: the stock's top card, selected, then moved onto the waste or the second waste, leaves
+// the stock; the selection is no pile to take it from.
+TEST_F(TableMouse, APyramidMoveTakesASelectedStockCardFromTheStock) {
+    start(31);
+    struct Case {
+        const char* target;
+        const char* pile;
+    };
+    const Case cases[] = {{"Stock02", "Mazzo_Vis"}, {"Waste", "Mazzo_Waste"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        lay({{"Fila7", {hearts(2), hearts(3)}}, {"Mazzo", {clubs(4), spades(5)}}});
+        int left = 0, top = 0, right = 0, bottom = 0;
+        ASSERT_TRUE(fnGetCardRect(hearts(2), left, top, right, bottom));
+        click({left + 10, top + 10});
+        click(stockPoint());
+        ASSERT_EQ(selection(), codes({hearts(2), spades(5)}));
+        EXPECT_TRUE(fnPlaceCard(spades(5), c.target));
+        EXPECT_EQ(pile(c.pile), codes({spades(5)}));
+        EXPECT_EQ(pile("Mazzo"), codes({clubs(4)}));
+        EXPECT_TRUE(holdsEachCardOnce(deck)) << dumpPiles();
+    }
 }
 
 TEST_F(TableMouse, SetGamesMarkRefuseAndRemoveCardsByTheirRules) {
