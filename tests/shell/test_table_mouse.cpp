@@ -6,6 +6,7 @@
 
 #include "engine/move_executor.h"
 #include "shell/main_window.h"
+#include "tests/view/table_picture.h"
 #include "view/card_flight.h"
 #include "view/table_window.h"
 
@@ -219,6 +220,47 @@ TEST_F(TableMouse, APyramidMoveTakesASelectedStockCardFromTheStock) {
         EXPECT_EQ(pile(c.pile), codes({spades(5)}));
         EXPECT_EQ(pile("Mazzo"), codes({clubs(4)}));
         EXPECT_TRUE(holdsEachCardOnce(deck)) << dumpPiles();
+    }
+}
+
+// A pyramid card selected and let go shows again as the table draws it: its top corners show
+// the cards of the row above, or the background for the first card of a row; a card still
+// selected stays inverted.
+TEST_F(TableMouse, APyramidCardLetGoShowsWhatLiesBeneathItsCorners) {
+    start(31);
+    Piles rows;
+    int card = 0;
+    for (int r = 0; r < 7; ++r) {
+        std::vector<int> row;
+        for (int k = 0; k <= r; ++k)
+            row.push_back(++card);
+        rows.push_back({"Fila" + std::to_string(r + 1), row});
+    }
+    // The bottom row: the nine of diamonds first, then the ten, the jack and the queen.
+    struct Case {
+        int letGo;
+        int kept; // 0: none
+    };
+    const Case cases[] = {{diamonds(10), 0}, {diamonds(9), 0}, {diamonds(12), diamonds(11)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "let go " << c.letGo << ", kept " << c.kept);
+        lay(rows);
+        auto clickCard = [this](int code) {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            ASSERT_TRUE(fnGetCardRect(code, left, top, right, bottom));
+            click({left + CardWidth / 2, top + CardHeight / 2});
+        };
+        if (c.kept != 0)
+            clickCard(c.kept);
+        clickCard(c.letGo);
+        clickCard(c.letGo);
+        EXPECT_EQ(selection(), c.kept != 0 ? codes({c.kept}) : "");
+        EXPECT_TRUE(picture::tableBufferAsDrawnAfresh());
+        int left = 0, top = 0, right = 0, bottom = 0;
+        ASSERT_TRUE(fnGetCardRect(c.letGo, left, top, right, bottom));
+        const QRect shown(left, top, right - left, bottom - top);
+        EXPECT_TRUE(fnWindowCanvas().image().copy(shown) == TableBuffer.image().copy(shown))
+            << "the window shows the card as the table buffer does";
     }
 }
 
