@@ -4,8 +4,9 @@
 // in click order. Kind 4 plays on a pyramid: tableau line r is row r with r + 1 groups, and an
 // empty slot "000" keeps the place of a card that has gone.
 
-// Whether a pyramid card is uncovered: both groups below it in the next row are empty slots
-// (or lie past that row's end), or every row below it is empty.
+// Whether a pyramid card is uncovered: both groups below it in the next row are empty slots, or
+// every row below it holds only empty slots. A group past the end of a shorter next row counts
+// as occupied.
 bool fnIsPyramidCardFree(int card);
 
 // A click on a card of a pair-removal game (rectangle: the card's on the table): selects it or,

@@ -135,13 +135,19 @@ bool fnFindCard(StringList& list, int line, int card, int mode) {
     return true;
 }
 
+bool selectionInFoundationLine() {
+    return GameRules[37] != 0 || GameRules[44] == 3 || GameRules[44] == 4;
+}
+
 TPileKind fnTakeCardFrom(int card, int mode) {
     if (fnFindCard(SpecialPiles, 1, card, mode))
         return pkWaste;
     for (int i = 0; i < tableauCount(); ++i)
         if (fnFindCard(TableauPiles, i, card, mode))
             return pkTableau;
-    for (int i = 0; i < kFoundationPileCount; ++i)
+    // A selected card lies in its own pile too; taking it from the selection would leave it
+    // there and place it a second time.
+    for (int i = selectionInFoundationLine() ? 1 : 0; i < kFoundationPileCount; ++i)
         if (fnFindCard(FoundationPiles, i, card, mode))
             return pkFoundation;
     if (fnFindCard(SpecialPiles, 0, card, mode))

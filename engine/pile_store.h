@@ -53,10 +53,16 @@ std::string* pileByName(const std::string& name);
 // The pile number of a "Dest"/"Fila" name (characters 5-6) and of an "Appogg" name (char 7).
 int pileNumberOf(const std::string& name);
 
+// Whether foundation line 0 holds the selection of a pair or set game rather than cards.
+bool selectionInFoundationLine();
+
 void fnAddCard(StringList& list, int line, int card, const std::string& face);
 void fnAddCardToPile(const std::string& name, int card, const std::string& face);
 TPileKind fnTakeCard(int card);
 TPileKind fnTakeCardKeepSlot(int card);
+// Applies fnFindCard with the mode to the first pile holding the card, searched in this order:
+// the waste, the tableau, the foundations (not a selection kept in line 0), the stock, the
+// second waste, the reserves.
 TPileKind fnTakeCardFrom(int card, int mode);
 bool fnFindCard(StringList& list, int line, int card, int mode);
 TPileCode fnPileOfCard(int card);

@@ -60,10 +60,6 @@ void dropOneUndoMarker() {
 
 } // namespace
 
-bool selectionInFoundationLine() {
-    return GameRules[37] != 0 || GameRules[44] == 3 || GameRules[44] == 4;
-}
-
 void fnEncodeTable(StringList& out) {
     out.clear();
     const StringList* groups[4] = {&SpecialPiles, &FoundationPiles, &TableauPiles, &ReservePiles};

@@ -19,9 +19,6 @@ inline constexpr int kMarkerStockStep = 2;   // stock steps that belong together
 extern std::string UndoMarkers;
 extern std::string RedoMarkers;
 
-// Whether foundation line 0 holds the selection of a pair or set game rather than cards.
-bool selectionInFoundationLine();
-
 // Empties out and adds the 55 lines of a snapshot of the current piles: per card its three
 // digits and its face flag, "0000" for an empty slot.
 void fnEncodeTable(StringList& out);

@@ -154,6 +154,31 @@ void redrawOrigin(int kind, int originX, int originY, Bitmap& target) {
     }
 }
 
+// The tableau piles in the table's drawing order: card k of every pile before card k + 1 when
+// GameRules[23] is 0, else one pile after the other.
+void drawTableau(Bitmap& canvas, bool deal, int originX, int originY, int originKind,
+                 bool originRepair) {
+    const int longest = fnLongestTableauPile();
+    auto drawTableauCard = [&](int j, int k, bool rowByRow) {
+        const int x = fnGetCardLeft("Fila" + std::to_string(j + 1), j, 0, false);
+        if (x <= -10000)
+            return;
+        if (rowByRow && deal && originKind == doTableau1 && j == 0 && k == 0)
+            return;
+        fnDrawPileCard("Fila", pileLine(TableauPiles, j), j, k, originX, originY, x,
+                       fnGetTableauY(j), deal, canvas, originRepair);
+    };
+    if (GameRules[23] == 0) {
+        for (int k = 0; k <= longest; ++k)
+            for (int j = 0; j < tableauCount(); ++j)
+                drawTableauCard(j, k, true);
+    } else {
+        for (int j = 0; j < tableauCount(); ++j)
+            for (int k = 0; k <= longest; ++k)
+                drawTableauCard(j, k, false);
+    }
+}
+
 } // namespace
 
 void drawSpecialPileTop(Bitmap& canvas, int specialPile) {
@@ -246,25 +271,7 @@ void fnDrawTable(Bitmap& canvas, bool deal) {
                            MainGame->GetReserveY(i), deal, canvas, originRepair);
     }
 
-    const int longest = fnLongestTableauPile();
-    auto drawTableauCard = [&](int j, int k, bool rowByRow) {
-        const int x = fnGetCardLeft("Fila" + std::to_string(j + 1), j, 0, false);
-        if (x <= -10000)
-            return;
-        if (rowByRow && deal && originKind == doTableau1 && j == 0 && k == 0)
-            return;
-        fnDrawPileCard("Fila", pileLine(TableauPiles, j), j, k, originX, originY, x,
-                       fnGetTableauY(j), deal, canvas, originRepair);
-    };
-    if (GameRules[23] == 0) {
-        for (int k = 0; k <= longest; ++k)
-            for (int j = 0; j < tableauCount(); ++j)
-                drawTableauCard(j, k, true);
-    } else {
-        for (int j = 0; j < tableauCount(); ++j)
-            for (int k = 0; k <= longest; ++k)
-                drawTableauCard(j, k, false);
-    }
+    drawTableau(canvas, deal, originX, originY, originKind, originRepair);
 
     if (deal && cardsPresent)
         fnStopSound();
@@ -595,9 +602,14 @@ void redrawTableauOverReserve(int r, bool repaint) {
 
 void redrawUnmarkedTableauCard(int card, int left, int top, int right, int bottom) {
     const TPileCode source = fnPileOfCard(card);
-    if (!MainGame || source < 1 || source > tableauCount() || GameRules[3] != fsDown)
+    if (!MainGame || source < 1 || source > tableauCount())
         return;
-    fnRedrawPile("Fila" + std::to_string(source), 0, 0, false, TableBuffer);
+    if (GameRules[3] == fsDown)
+        fnRedrawPile("Fila" + std::to_string(source), 0, 0, false, TableBuffer);
+    else if (GameRules[3] == fsRow)
+        drawTableau(TableBuffer, false, 0, 0, doNone, false);
+    else
+        return;
     fnInvertSelectedCards(TableBuffer, false);
     Bitmap& window = fnWindowCanvas();
     window.copyFrom(left, top, right - left, bottom - top, TableBuffer, left,

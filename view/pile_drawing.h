@@ -51,10 +51,11 @@ void fnBlitTableToWindow();
 // shows them.
 void redrawTableauOverReserve(int r, bool repaint);
 
-// A card of a downward tableau pile just taken out of a selection and inverted back: its top
-// corners showed the background, as a selected card's do. The pile is drawn again, so that they
-// show the card beneath as the table's drawing gives them, with the cards still selected
-// inverted; the card's rectangle then goes to the window.
+// A tableau card just taken out of a selection and inverted back: its top corners showed the
+// background, as a selected card's do. A downward pile is drawn again, and a row layout (a
+// pyramid, whose cards lie over those of the row above) the whole tableau in the table's order,
+// so that they show what lies beneath them as the table's drawing gives it, with the cards
+// still selected inverted; the card's rectangle then goes to the window.
 void redrawUnmarkedTableauCard(int card, int left, int top, int right, int bottom);
 
 void fnRestoreCornersOnWindow(int left, int top, int right, int bottom);

@@ -548,13 +548,17 @@ void fnTableMouseDown(MouseButton button, bool controlHeld, int x, int y) {
         return;
     mainHidePilesSizeHint();
     TMainGame& game = *MainGame;
+    // The swallow flag that a double-click move sets is taken by the press of the same double
+    // click, whether or not a game runs by then: after a move that won, no flag is left to
+    // swallow the first press of the next deal, and a deal already chosen in the game selection
+    // that the win opened does not get the old game's press.
+    const bool swallow = fnGetGameFlag(kFlagSwallowPress) != 0;
+    fnSetGameFlag(kFlagSwallowPress, 0);
     if (fnGetGameFlag(kFlagGameInProgress) == 0 || game.DragCard != 0)
         return;
     game.DragMoved = 0;
-    if (fnGetGameFlag(kFlagSwallowPress) != 0) {
-        fnSetGameFlag(kFlagSwallowPress, 0);
+    if (swallow)
         return;
-    }
     fnRefreshClock();
     game.PressX = static_cast<int16>(x);
     game.PressY = static_cast<int16>(y);

@@ -109,13 +109,8 @@ public:
             return 1;
         const std::vector<int> cards =
             cardsOf(*lines[static_cast<size_t>(below(static_cast<int>(lines.size())))]);
-        const int card = below(2) == 0
-                             ? cards.back()
+        return below(2) == 0 ? cards.back()
                              : cards[static_cast<size_t>(below(static_cast<int>(cards.size())))];
-        // Pair games move a selected card only by removing the selection.
-        if (selectionInFoundationLine() && fnCardsContain(std::to_string(card), FoundationPiles[0]))
-            return 0;
-        return card;
     }
 
     // One or two cards of the table become the selection.
@@ -145,9 +140,11 @@ TEST_F(ExecutorTest, InvariantsHoldOverLongRandomSequences) {
             for (int n = 0; n < 500; ++n) {
                 std::string target = play.target();
                 const int card = play.card();
+                // A new selection is removed at once or kept while other moves go on.
                 if (selectionInFoundationLine() && play.below(6) == 0) {
                     play.select();
-                    target = "Selezionate_Dest";
+                    if (play.below(2) == 0)
+                        target = "Selezionate_Dest";
                 }
                 if (startsWith(target, "Mazzo"))
                     MainGame->StockPressed = static_cast<int16>(play.below(2));

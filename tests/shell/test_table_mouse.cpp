@@ -4,7 +4,9 @@
 
 #include "table_mouse_fixture.h"
 
+#include "engine/move_executor.h"
 #include "shell/main_window.h"
+#include "tests/view/table_picture.h"
 #include "view/card_flight.h"
 #include "view/table_window.h"
 
@@ -197,6 +199,71 @@ TEST_F(TableMouse, APairOfFourteenIsRemovedWhenItsSecondCardIsClicked) {
     EXPECT_EQ(pile("Fila1") + pile("Fila2"), "");
 }
 
+// Pyramid: the stock's top card, selected, then moved onto the waste or the second waste, leaves
+// the stock; the selection is no pile to take it from.
+TEST_F(TableMouse, APyramidMoveTakesASelectedStockCardFromTheStock) {
+    start(31);
+    struct Case {
+        const char* target;
+        const char* pile;
+    };
+    const Case cases[] = {{"Stock02", "Mazzo_Vis"}, {"Waste", "Mazzo_Waste"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        lay({{"Fila7", {hearts(2), hearts(3)}}, {"Mazzo", {clubs(4), spades(5)}}});
+        int left = 0, top = 0, right = 0, bottom = 0;
+        ASSERT_TRUE(fnGetCardRect(hearts(2), left, top, right, bottom));
+        click({left + 10, top + 10});
+        click(stockPoint());
+        ASSERT_EQ(selection(), codes({hearts(2), spades(5)}));
+        EXPECT_TRUE(fnPlaceCard(spades(5), c.target));
+        EXPECT_EQ(pile(c.pile), codes({spades(5)}));
+        EXPECT_EQ(pile("Mazzo"), codes({clubs(4)}));
+        EXPECT_TRUE(holdsEachCardOnce(deck)) << dumpPiles();
+    }
+}
+
+// A pyramid card selected and let go shows again as the table draws it: its top corners show
+// the cards of the row above, or the background for the first card of a row; a card still
+// selected stays inverted.
+TEST_F(TableMouse, APyramidCardLetGoShowsWhatLiesBeneathItsCorners) {
+    start(31);
+    Piles rows;
+    int card = 0;
+    for (int r = 0; r < 7; ++r) {
+        std::vector<int> row;
+        for (int k = 0; k <= r; ++k)
+            row.push_back(++card);
+        rows.push_back({"Fila" + std::to_string(r + 1), row});
+    }
+    // The bottom row: the nine of diamonds first, then the ten, the jack and the queen.
+    struct Case {
+        int letGo;
+        int kept; // 0: none
+    };
+    const Case cases[] = {{diamonds(10), 0}, {diamonds(9), 0}, {diamonds(12), diamonds(11)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "let go " << c.letGo << ", kept " << c.kept);
+        lay(rows);
+        auto clickCard = [this](int code) {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            ASSERT_TRUE(fnGetCardRect(code, left, top, right, bottom));
+            click({left + CardWidth / 2, top + CardHeight / 2});
+        };
+        if (c.kept != 0)
+            clickCard(c.kept);
+        clickCard(c.letGo);
+        clickCard(c.letGo);
+        EXPECT_EQ(selection(), c.kept != 0 ? codes({c.kept}) : "");
+        EXPECT_TRUE(picture::tableBufferAsDrawnAfresh());
+        int left = 0, top = 0, right = 0, bottom = 0;
+        ASSERT_TRUE(fnGetCardRect(c.letGo, left, top, right, bottom));
+        const QRect shown(left, top, right - left, bottom - top);
+        EXPECT_TRUE(fnWindowCanvas().image().copy(shown) == TableBuffer.image().copy(shown))
+            << "the window shows the card as the table buffer does";
+    }
+}
+
 TEST_F(TableMouse, SetGamesMarkRefuseAndRemoveCardsByTheirRules) {
     struct Case {
         int game;
@@ -367,6 +434,56 @@ TEST_F(TableMouse, ADropThatWinsLeavesTheNextDealToItself) {
     EXPECT_EQ(pile("Fila7"), "") << "no gap of the new deal is filled by the old release";
     EXPECT_EQ(MainGame->MoveCount, 0);
     deck = cardsOnTable();
+}
+
+// A double click that wins leaves no press to be swallowed in the next deal, however that deal
+// starts: by New game after the game selection was cancelled, or chosen in the selection, which
+// opens while the double click is still being handled. The double click's own press takes
+// nothing from the next deal. The game deals one face-up card to its first pile.
+TEST_F(TableMouse, ADoubleClickThatWinsLeavesTheNextDealItsFirstPress) {
+    start(505);
+    fnSetSetting(Setting::Cards_Shadowed, "Y");
+    for (const bool chosenInSelection : {false, true}) {
+        SCOPED_TRACE(chosenInSelection ? "the next deal chosen in the game selection"
+                                       : "the selection cancelled, then New game");
+        Piles piles;
+        for (int suit = 0; suit < 4; ++suit) {
+            std::vector<int> run;
+            for (int rank = 1; rank <= (suit == 3 ? 12 : 13); ++rank)
+                run.push_back(13 * suit + rank);
+            piles.push_back({"Dest" + std::to_string(suit + 1), run});
+        }
+        piles.push_back({"Fila1", {spades(13)}});
+        lay(piles);
+        size_t soundsAfterTheWin = 0;
+        answerDialog = [&](QDialog& dialog) {
+            soundsAfterTheWin = sounds.size();
+            if (!chosenInSelection)
+                return; // left open, so the selection is cancelled
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                if (button->isDefault() && button->isVisible()) {
+                    button->click();
+                    break;
+                }
+        };
+        doubleClick(cardPoint("Fila1"));
+        answerDialog = nullptr;
+        ASSERT_NE(soundsAfterTheWin, 0u) << "won, and the game selection opened";
+        EXPECT_EQ(std::count(sounds.begin() + static_cast<long>(soundsAfterTheWin), sounds.end(),
+                             "card_up.wav"),
+                  0)
+            << "the double click's own press lifted no card of the next deal";
+        if (!chosenInSelection) {
+            ASSERT_EQ(fnGetGameFlag(kFlagGameInProgress), 0);
+            window->mnuNew->trigger();
+        }
+        ASSERT_EQ(fnGetGameFlag(kFlagGameInProgress), 1);
+        ASSERT_EQ(groupCount(pile("Fila1")), 1);
+        deck = cardsOnTable();
+        press(cardPoint("Fila1"));
+        EXPECT_EQ(MainGame->DragCard, topCardOf(pile("Fila1"))) << "the first press lifts its card";
+        release(cardPoint("Fila1"));
+    }
 }
 
 TEST_F(TableMouse, AReleaseWhileTheWinningAnimationRunsFillsNoGapAndPlaysNothing) {

@@ -304,11 +304,9 @@ QImage freshDrawing() {
     return fresh;
 }
 
-// Whether the table buffer shows what a fresh drawing shows. Two kinds of pixels are left out:
-// the card that a move or deal puts on a pile of the stock group keeps, at its bottom-right
-// corner over the stack edge, a few pixels that a fresh drawing of the stack paints otherwise;
-// and a pyramid card that was selected and let go again takes its rounded corners from the
-// background, also where they lie over a card of the row above.
+// Whether the table buffer shows what a fresh drawing shows. The card that a move or deal puts
+// on a pile of the stock group keeps, at its bottom-right corner over the stack edge, a few
+// pixels that a fresh drawing of the stack paints otherwise: those are left out.
 bool looksFreshlyDrawn() {
     QImage table = TableBuffer.image().copy();
     QImage fresh = freshDrawing();
@@ -317,19 +315,6 @@ bool looksFreshlyDrawn() {
         const int x = MainGame->GetSpecialPileX(k), y = MainGame->GetSpecialPileY(k);
         if (!isAbsent(x) && !isAbsent(y))
             leftOut.emplace_back(x + CardWidth - 6, y + CardHeight - 6, 22, 22);
-    }
-    if (GameRules[3] == fsRow) {
-        for (int i = 0; i < tableauCount(); ++i) {
-            const std::string name = "Fila" + std::to_string(i + 1);
-            const int cards = groupCount(TableauPiles[static_cast<size_t>(i)]);
-            for (int above = 0; above < cards; ++above) {
-                const int x = fnGetCardLeft(name, i, above, false), y = fnGetTableauY(i);
-                for (const QPoint corner :
-                     {QPoint(x, y), QPoint(x + CardWidth - 3, y), QPoint(x, y + CardHeight - 3),
-                      QPoint(x + CardWidth - 3, y + CardHeight - 3)})
-                    leftOut.emplace_back(corner, QSize(3, 3));
-            }
-        }
     }
     for (QImage* image : {&table, &fresh}) {
         QPainter painter(image);
