@@ -355,6 +355,10 @@ void fnDrawPileCard(const std::string& prefix, const std::string& pile, int pile
             fnDrawPileMarker(markerKindOf(prefix), pileX, pileY, pileIndex, *target);
         return;
     }
+    // A row's first card lies over the row above (a pyramid) or over nothing (a grid): its
+    // drawing already gave its corners what lies beneath, and an empty slot has no corners.
+    if (prefix == "Fila" && GameRules[3] == fsRow)
+        return;
     const Rect base = prefix == "Fila" ? cardRectAt(tableauXAt(pileIndex),
                                                     fnGetCardTop(name, pileIndex, above, true))
                                        : cardRectAt(pileX, pileY);

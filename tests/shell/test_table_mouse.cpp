@@ -224,7 +224,7 @@ TEST_F(TableMouse, APyramidMoveTakesASelectedStockCardFromTheStock) {
 }
 
 // A pyramid card selected and let go shows again as the table draws it: its top corners show
-// the cards of the row above, or the background for the first card of a row; a card still
+// the cards of the row above, or the background where no card lies beneath; a card still
 // selected stays inverted.
 TEST_F(TableMouse, APyramidCardLetGoShowsWhatLiesBeneathItsCorners) {
     start(31);
@@ -261,6 +261,43 @@ TEST_F(TableMouse, APyramidCardLetGoShowsWhatLiesBeneathItsCorners) {
         const QRect shown(left, top, right - left, bottom - top);
         EXPECT_TRUE(fnWindowCanvas().image().copy(shown) == TableBuffer.image().copy(shown))
             << "the window shows the card as the table buffer does";
+    }
+}
+
+// The first card of a pyramid row, or the empty slot it left, lies over the first card of the
+// row above: the table's drawing shows that card through its top-right corner, not the
+// background.
+TEST_F(TableMouse, APyramidRowsFirstPlaceShowsTheRowAboveThroughItsCorner) {
+    start(31);
+    Piles rows;
+    int card = 0;
+    for (int r = 0; r < 7; ++r) {
+        std::vector<int> row;
+        for (int k = 0; k <= r; ++k)
+            row.push_back(++card);
+        rows.push_back({"Fila" + std::to_string(r + 1), row});
+    }
+    // Emptied: the first places of rows 3, 5 and 7, each under a row whose first card stays.
+    auto isEmptied = [](bool emptied, int r) { return emptied && r % 2 == 0; };
+    for (bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "first places emptied" : "first cards present");
+        lay(rows);
+        if (emptied) {
+            for (int r = 1; r < 7; ++r)
+                if (isEmptied(emptied, r))
+                    TableauPiles[r].replace(0, 3, "000");
+            deck = cardsOnTable();
+            redraw();
+        }
+        for (int r = 1; r < 7; ++r) {
+            if (isEmptied(emptied, r - 1))
+                continue;
+            const std::string name = "Fila" + std::to_string(r + 1);
+            const int right = fnGetCardLeft(name, r, r, false) + CardWidth - 1;
+            const int top = fnGetCardTop(name, r, r, false);
+            EXPECT_NE(TableBuffer.pixel(right, top), BackgroundCache.pixel(right, top))
+                << name << " at (" << right << ", " << top << ")";
+        }
     }
 }
 
