@@ -177,6 +177,9 @@ void TfrmOpenGame::createControls() {
     btnCancel->setGeometry(311, 6, 89, 23);
     btnAiuto = new QPushButton("&?", pnlButton);
     btnAiuto->setGeometry(406, 6, 89, 23);
+    // The button panel reaches over the promotion button: that button must lie on top to
+    // take the clicks on its caption.
+    btnFreeware->raise();
 
     timShowGame = new QTimer(this);
     timShowGame->setInterval(2000);
