@@ -111,6 +111,8 @@ int nodeCode(const QTreeWidgetItem* node) {
 QTreeWidgetItem* TfrmOpenGame::newNode(const std::string& text, int code) {
     auto* node = new QTreeWidgetItem(QStringList{toQString(text)});
     node->setData(0, kNodeCodeRole, code);
+    // The tree is narrower than the longest names: the whole name shows as the node's tip.
+    node->setToolTip(0, node->text(0));
     return node;
 }
 

@@ -361,4 +361,20 @@ TEST_F(OpenGameDialogTest, CaptionsAndValuesOfTheDescriptionShowWhole) {
     EXPECT_TRUE(longChance) << "FreeCell's chance of winning";
 }
 
+// The tree is narrower than the longest name: each game's node shows its whole name as a tip.
+TEST_F(OpenGameDialogTest, EveryGameNodeTipsItsWholeName) {
+    useBuiltGames();
+    TfrmOpenGame& form = open();
+    QTreeWidgetItem* all = form.trvGames->topLevelItem(0);
+    ASSERT_EQ(all->childCount(), 5);
+    for (int i = 0; i < all->childCount(); ++i)
+        EXPECT_EQ(all->child(i)->toolTip(0), all->child(i)->text(0));
+    QTreeWidgetItem* longest = gameNode(87);
+    ASSERT_NE(longest, nullptr);
+    EXPECT_EQ(longest->toolTip(0).toStdString(), "Put-Them-In-Order (3x3 square)");
+    EXPECT_GT(QFontMetrics(form.trvGames->font()).horizontalAdvance(longest->text(0)),
+              form.trvGames->visualItemRect(longest).width())
+        << "the name is cut short in the tree itself";
+}
+
 } // namespace
