@@ -280,8 +280,10 @@ TEST_F(InformationDialogsTest, NewsletterOfferOpensTheSignUpWithThePicture) {
             EXPECT_FALSE(offer->isVisible());
             EXPECT_EQ(labelText(signUp->lblEmail), "newsletter@quillbee-games.example");
             EXPECT_FALSE(signUp->imgNewsletter->pixmap().isNull());
+            // The web address reads as in the About box.
+            EXPECT_EQ(signUp->lblWWW->caption(), TfrmAbout(nullptr).lblWeb->caption());
             click(signUp->lblWWW);
-            EXPECT_EQ(outside.opened, Strings{"http://www.quillbee-games.example/"});
+            EXPECT_EQ(outside.opened, Strings{"http://www.quillbee-games.example"});
             signUp->btnCancel->click();
         });
         offer->btnSend->click();
