@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -77,6 +79,32 @@ QMenu* addSubmenu(QMenu* parent, const char* caption, int helpTopic) {
     menu->installEventFilter(&menuHelpFilter());
     menu->menuAction()->setData(helpTopic);
     return menu;
+}
+
+// The menu icon with a check mark over it for the checked state. A checked item with an icon
+// would otherwise show its state only by a faint frame around the icon.
+QIcon withCheckMark(const QIcon& icon) {
+    const QSize size(16, 16);
+    QPixmap checked = icon.pixmap(size);
+    if (checked.isNull()) {
+        checked = QPixmap(size);
+        checked.fill(Qt::transparent);
+    }
+    QPainter painter(&checked);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tick;
+    tick.moveTo(3, 8.5);
+    tick.lineTo(6.5, 12.5);
+    tick.lineTo(13.5, 3.5);
+    const auto stroke = [&](const QColor& colour, qreal width) {
+        painter.strokePath(tick, QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    };
+    stroke(Qt::white, 5);
+    stroke(Qt::black, 2.5);
+    painter.end();
+    QIcon both = icon;
+    both.addPixmap(checked, QIcon::Normal, QIcon::On);
+    return both;
 }
 
 QAction* addSeparator(QMenu* menu) {
@@ -211,6 +239,7 @@ void TfrmMain::createMenus() {
     // first and then decides from it, as the Autoplay command expects.
     mnuAutoPlay = item(mnuGameMenu, "Au&toplay", Qt::Key_F7, 4007, 1, nullptr);
     mnuAutoPlay->setCheckable(true);
+    mnuAutoPlay->setIcon(withCheckMark(mnuAutoPlay->icon()));
     QObject::connect(mnuAutoPlay, &QAction::triggered, this, [this](bool checked) {
         mnuAutoPlay->setChecked(!checked);
         mnuAutoPlayClick();

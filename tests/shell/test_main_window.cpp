@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 
 namespace {
@@ -56,6 +57,36 @@ TEST_F(MainWindowTest, TheAutoplayItemSwitchesOnceAndTheButtonsFollow) {
     EXPECT_FALSE(w.tbAutoPlay1->isEnabled());
     EXPECT_TRUE(w.mnuAutoPlay->isChecked()) << "disabling keeps the check mark";
     EXPECT_FALSE(w.tbAutoPlay1->icon().isNull());
+}
+
+// The Game menu's Autoplay item, drawn checked and clear, differs by more than a faint frame:
+// some of its pixels change from light to dark or back.
+TEST_F(MainWindowTest, TheAutoplayItemShowsItsCheckMarkBothWays) {
+    TfrmMain& w = createWindow();
+    w.show();
+    // The first activation, done here, deals the stored game, which has no autoplay.
+    w.m_AppActivate();
+    auto drawn = [&](bool checked) {
+        w.mnuAutoPlay->setChecked(checked);
+        w.mnuGameMenu->popup(w.mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        const QImage item =
+            w.mnuGameMenu->grab(w.mnuGameMenu->actionGeometry(w.mnuAutoPlay)).toImage();
+        w.mnuGameMenu->hide();
+        return item;
+    };
+    for (bool enabled : {true, false}) {
+        fnEnableAutoplay(enabled);
+        const QImage on = drawn(true);
+        const QImage off = drawn(false);
+        ASSERT_EQ(on.size(), off.size());
+        int strong = 0;
+        for (int y = 0; y < on.height(); ++y)
+            for (int x = 0; x < on.width(); ++x)
+                if (std::abs(qGray(on.pixel(x, y)) - qGray(off.pixel(x, y))) >= 96)
+                    ++strong;
+        EXPECT_GE(strong, 12) << (enabled ? "enabled" : "disabled");
+    }
 }
 
 TEST_F(MainWindowTest, GameCommandsFollowTheGameStateButOpenAndExitStay) {
