@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 TfrmMain* frmMain = nullptr;
 
 namespace {
@@ -548,7 +550,20 @@ void TfrmMain::placePanels() {
 
 void TfrmMain::FormResize() {
     fnResizeTable();
-    AdImage1->move(frameGeometry().width() - AdImage1->width() - 12, AdImage1->y());
+    placeBanner();
+}
+
+void TfrmMain::placeBanner() {
+    // The banner's right edge lies 12 pixels left of the window's outer width; where that
+    // would cover the toolbar, it goes right of the toolbar's last control, and it is hidden
+    // while the strip is too narrow to show it whole there.
+    int toolbarEnd = 0;
+    for (const QWidget* control : pnlTB->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != AdImage1 && control->isVisibleTo(pnlTB))
+            toolbarEnd = std::max(toolbarEnd, control->geometry().right() + 1);
+    const int left = std::max(frameGeometry().width() - AdImage1->width() - 12, toolbarEnd);
+    AdImage1->move(left, AdImage1->y());
+    AdImage1->setVisible(left + AdImage1->width() <= pnlTB->width());
 }
 
 void TfrmMain::FormKeyPress() {
