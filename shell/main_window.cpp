@@ -50,6 +50,10 @@ public:
             return false;
         auto* menu = qobject_cast<QMenu*>(watched);
         QAction* item = menu ? menu->activeAction() : nullptr;
+        // A submenu opened by hovering over its item gets the keys with nothing highlighted
+        // in it: the highlighted item is then the one that opened it.
+        if (menu && !item)
+            item = menu->menuAction();
         if (!item || !item->data().isValid())
             return false;
         if (event->type() == QEvent::ShortcutOverride) {
