@@ -13,8 +13,15 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 namespace {
 
+constexpr int kDesignedWidth = 450;
+constexpr int kMargin = 8;
+constexpr int kTextLeft = 133;
+constexpr int kCaptionLeft = 154;
+constexpr int kLinkLeft = 300;
 constexpr const char* kVersionLine = "[Program] version 4.30, freeware edition";
 constexpr const char* kNotice = "(C) 2000 the Veltrano team. All rights reserved.";
 constexpr const char* kUsageNotice =
@@ -22,27 +29,14 @@ constexpr const char* kUsageNotice =
     "as it stays whole and unchanged and nothing is asked for it. It comes as it is, without "
     "a warranty of any kind.";
 
-std::string withoutTrailingSlash(std::string address) {
-    if (!address.empty() && address.back() == '/')
-        address.pop_back();
-    return address;
-}
-
 } // namespace
 
 TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner) {
     setWindowTitle(platform::toQString(fnExpandPlaceholders("About [Program]")));
-    setFixedSize(450, 259);
     setHelpContext(this, 2005);
     useDialogFont(this);
     makePicturePanel(this, QRect(8, 8, 115, 158), "ABOUT_LOGO");
-    lblVersion = makeLabel(this, fnExpandPlaceholders(kVersionLine), 133, 10, 309);
-    QFont bold = lblVersion->font();
-    bold.setBold(true);
-    lblVersion->setFont(bold);
-    makeLabel(this, kNotice, 133, 30, 309);
-    lblWeb = addLinkRow(56, "LINK_WEB",
-                        "Web site:", withoutTrailingSlash(withoutScheme(weblinks::kMakerSite)));
+    lblWeb = addLinkRow(56, "LINK_WEB", "Web site:", makerSiteCaption());
     lblWeb->onClick = [this] { lblWebClick(); };
     lblSupport = addLinkRow(76, "LINK_MAIL", "For technical information:", weblinks::kSupportMail);
     lblSupport->onClick = [this] { lblSupportClick(); };
@@ -50,13 +44,28 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner) {
     lblMail->onClick = [this] { lblMailClick(); };
     lblMailMark = addLinkRow(116, "LINK_MAIL", "For sales/marketing:", weblinks::kSalesMail);
     lblMailMark->onClick = [this] { lblMailMarkClick(); };
+    // The addresses are longer than the box was made for: it widens until they show whole,
+    // and the texts and buttons along its right side follow its edge.
+    int linksRight = 0;
+    for (const QLabel* link : {lblWeb, lblSupport, lblMail, lblMailMark})
+        linksRight = std::max(linksRight, link->geometry().right() + 1);
+    const int width = std::max(kDesignedWidth, linksRight + kMargin);
+    const int right = width - kMargin;
+    const int textWidth = right - kTextLeft;
+    setFixedSize(width, 259);
+
+    lblVersion = makeLabel(this, fnExpandPlaceholders(kVersionLine), kTextLeft, 10, textWidth);
+    QFont bold = lblVersion->font();
+    bold.setBold(true);
+    lblVersion->setFont(bold);
+    makeLabel(this, kNotice, kTextLeft, 30, textWidth);
 
     auto* bevel = new QFrame(this);
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setGeometry(133, 140, 309, 4);
+    bevel->setGeometry(kTextLeft, 140, textWidth, 4);
     memLic = new QPlainTextEdit(platform::toQString(fnExpandPlaceholders(kUsageNotice)), this);
-    memLic->setGeometry(133, 148, 309, 70);
+    memLic->setGeometry(kTextLeft, 148, textWidth, 70);
     memLic->setReadOnly(true);
     memLic->setFrameShape(QFrame::NoFrame);
     memLic->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -66,23 +75,24 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner) {
     memLic->setPalette(face);
 
     btnUpgrade = new QPushButton("Upgrade info...", this);
-    btnUpgrade->setGeometry(247, 226, 105, 25);
+    btnUpgrade->setGeometry(right - 195, 226, 105, 25);
     btnUpgrade->setDefault(true);
     connect(btnUpgrade, &QPushButton::clicked, this, [this] { btnUpgradeClick(); });
     // Escape closes the box as OK does: QDialog maps it to reject.
     btnOK = new QPushButton("OK", this);
-    btnOK->setGeometry(357, 226, 85, 25);
+    btnOK->setGeometry(right - 85, 226, 85, 25);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
 }
 
 LinkLabel* TfrmAbout::addLinkRow(int top, const char* icon, const char* caption,
                                  const std::string& address) {
     auto* picture = new QLabel(this);
-    picture->setGeometry(133, top, 16, 16);
+    picture->setGeometry(kTextLeft, top, 16, 16);
     picture->setPixmap(dialogPicture(icon, true));
-    makeLabel(this, caption, 154, top + 1, 140);
+    // The caption runs up to its link, as wide as the longest caption needs.
+    makeLabel(this, caption, kCaptionLeft, top + 1, kLinkLeft - kCaptionLeft);
     auto* link = new LinkLabel(platform::toQString(address), this);
-    link->move(300, top + 1);
+    link->move(kLinkLeft, top + 1);
     link->adjustSize();
     return link;
 }

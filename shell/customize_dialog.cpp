@@ -50,11 +50,30 @@ QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const char* text, int code, in
     auto* node = new QTreeWidgetItem(parent, QStringList{QString::fromUtf8(text)});
     node->setData(0, kNodeCodeRole, code);
     node->setData(0, kIconRole, icon);
+    // The deepest entries are cut short by the narrow tree: the tip shows them whole.
+    node->setToolTip(0, node->text(0));
     return node;
 }
 
+// A tree whose entry is chosen by the player or by the dialog only. A plain tree makes its
+// first entry current when it gets the focus without one, which would choose a category.
+class ChoiceTree : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        if (currentItem()) {
+            QTreeWidget::focusInEvent(event);
+            return;
+        }
+        QAbstractScrollArea::focusInEvent(event);
+        viewport()->update();
+    }
+};
+
 QTreeWidget* newTree(QWidget* page) {
-    auto* tree = new QTreeWidget(page);
+    auto* tree = new ChoiceTree(page);
     tree->setGeometry(8, 26, 163, 200);
     tree->setHeaderHidden(true);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);

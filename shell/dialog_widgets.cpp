@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -39,14 +41,24 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 }
 
 void setTextFittingWidth(QLabel* label, const QString& text, int pointSize) {
-    QFont font = label->font();
+    label->setText(text);
+    setFontFittingWidths({label}, pointSize);
+}
+
+void setFontFittingWidths(const std::vector<QLabel*>& labels, int pointSize) {
+    if (labels.empty())
+        return;
+    QFont font = labels.front()->font();
     for (int size = pointSize; size >= 6; --size) {
         font.setPointSize(size);
-        if (QFontMetrics(font).horizontalAdvance(text) <= label->width())
+        const QFontMetrics metrics(font);
+        if (std::all_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+                return metrics.horizontalAdvance(label->text()) <= label->width();
+            }))
             break;
     }
-    label->setFont(font);
-    label->setText(text);
+    for (QLabel* label : labels)
+        label->setFont(font);
 }
 
 QPixmap transparentPixmap(const platform::Bitmap& bitmap, platform::TColor keyColour) {

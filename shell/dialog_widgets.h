@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class PictureBox : public QWidget {
 public:
@@ -43,6 +44,9 @@ QLabel* plainLabel(const QString& text, QWidget* parent);
 // Sets the label's text in the largest font, from pointSize down to 6 points, in which one line
 // of it fits the label's width, so a long name or address is shown whole rather than clipped.
 void setTextFittingWidth(QLabel* label, const QString& text, int pointSize);
+// Gives the labels the largest common font, from pointSize down to 6 points, in which each
+// shows its text on one line within its width.
+void setFontFittingWidths(const std::vector<QLabel*>& labels, int pointSize);
 
 // The bitmap with every pixel of keyColour see-through; an empty pixmap for an empty bitmap.
 QPixmap transparentPixmap(const platform::Bitmap& bitmap, platform::TColor keyColour);

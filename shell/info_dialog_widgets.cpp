@@ -149,3 +149,10 @@ std::string withoutScheme(const std::string& address) {
     }
     return address;
 }
+
+std::string makerSiteCaption() {
+    std::string address = withoutScheme(weblinks::kMakerSite);
+    if (!address.empty() && address.back() == '/')
+        address.pop_back();
+    return address;
+}

@@ -58,3 +58,5 @@ void writeSettingsKey(const std::string& section, const std::string& key, const 
 
 // An address without its "http://" or "https://", as the dialogs show web links.
 std::string withoutScheme(const std::string& address);
+// The maker's web site as the dialogs write it: without its scheme and its closing "/".
+std::string makerSiteCaption();

@@ -19,9 +19,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 TfrmMain* frmMain = nullptr;
 
@@ -46,6 +50,10 @@ public:
             return false;
         auto* menu = qobject_cast<QMenu*>(watched);
         QAction* item = menu ? menu->activeAction() : nullptr;
+        // A submenu opened by hovering over its item gets the keys with nothing highlighted
+        // in it: the highlighted item is then the one that opened it.
+        if (menu && !item)
+            item = menu->menuAction();
         if (!item || !item->data().isValid())
             return false;
         if (event->type() == QEvent::ShortcutOverride) {
@@ -77,6 +85,32 @@ QMenu* addSubmenu(QMenu* parent, const char* caption, int helpTopic) {
     menu->installEventFilter(&menuHelpFilter());
     menu->menuAction()->setData(helpTopic);
     return menu;
+}
+
+// The menu icon with a check mark over it for the checked state. A checked item with an icon
+// would otherwise show its state only by a faint frame around the icon.
+QIcon withCheckMark(const QIcon& icon) {
+    const QSize size(16, 16);
+    QPixmap checked = icon.pixmap(size);
+    if (checked.isNull()) {
+        checked = QPixmap(size);
+        checked.fill(Qt::transparent);
+    }
+    QPainter painter(&checked);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tick;
+    tick.moveTo(3, 8.5);
+    tick.lineTo(6.5, 12.5);
+    tick.lineTo(13.5, 3.5);
+    const auto stroke = [&](const QColor& colour, qreal width) {
+        painter.strokePath(tick, QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    };
+    stroke(Qt::white, 5);
+    stroke(Qt::black, 2.5);
+    painter.end();
+    QIcon both = icon;
+    both.addPixmap(checked, QIcon::Normal, QIcon::On);
+    return both;
 }
 
 QAction* addSeparator(QMenu* menu) {
@@ -211,6 +245,7 @@ void TfrmMain::createMenus() {
     // first and then decides from it, as the Autoplay command expects.
     mnuAutoPlay = item(mnuGameMenu, "Au&toplay", Qt::Key_F7, 4007, 1, nullptr);
     mnuAutoPlay->setCheckable(true);
+    mnuAutoPlay->setIcon(withCheckMark(mnuAutoPlay->icon()));
     QObject::connect(mnuAutoPlay, &QAction::triggered, this, [this](bool checked) {
         mnuAutoPlay->setChecked(!checked);
         mnuAutoPlayClick();
@@ -519,7 +554,20 @@ void TfrmMain::placePanels() {
 
 void TfrmMain::FormResize() {
     fnResizeTable();
-    AdImage1->move(frameGeometry().width() - AdImage1->width() - 12, AdImage1->y());
+    placeBanner();
+}
+
+void TfrmMain::placeBanner() {
+    // The banner's right edge lies 12 pixels left of the window's outer width; where that
+    // would cover the toolbar, it goes right of the toolbar's last control, and it is hidden
+    // while the strip is too narrow to show it whole there.
+    int toolbarEnd = 0;
+    for (const QWidget* control : pnlTB->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != AdImage1 && control->isVisibleTo(pnlTB))
+            toolbarEnd = std::max(toolbarEnd, control->geometry().right() + 1);
+    const int left = std::max(frameGeometry().width() - AdImage1->width() - 12, toolbarEnd);
+    AdImage1->move(left, AdImage1->y());
+    AdImage1->setVisible(left + AdImage1->width() <= pnlTB->width());
 }
 
 void TfrmMain::FormKeyPress() {

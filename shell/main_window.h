@@ -308,6 +308,8 @@ private:
     void createHiddenToolbars();
     void createPanels();
     void placePanels();
+    // Places the ad banner on the toolbar strip, clear of the toolbar's controls.
+    void placeBanner();
     void installHooks();
     void removeHooks();
     // Repaints the window at once, then runs the menu command: every toolbar button does so.

@@ -82,7 +82,8 @@ TfrmNews2::TfrmNews2(QWidget* owner) : QDialog(owner) {
               "Please make sure that the word News shows up in the Subject of your mail. "
               "Thank you.",
               90, 40, 326, 30);
-    makeLabel(this, "Downloaded from:", 90, 77, 100);
+    // Up to the edit box: the caption needs a little more than the 100 pixels it was given.
+    makeLabel(this, "Downloaded from:", 90, 77, 104);
     edtWhere = new QLineEdit(this);
     edtWhere->setGeometry(194, 74, 222, 22);
     edtWhere->setMaxLength(kDownloadedFromLength);
@@ -103,7 +104,7 @@ TfrmNews2::TfrmNews2(QWidget* owner) : QDialog(owner) {
 
 void TfrmNews2::FormCreate() {
     lblEmail->setText(weblinks::kNewsletterMail);
-    lblWWW->setCaption(withoutScheme(weblinks::kMakerSite));
+    lblWWW->setCaption(makerSiteCaption());
     lblWWW->adjustSize();
 }
 

@@ -50,6 +50,7 @@ constexpr int kNodeCodeRole = Qt::UserRole;
 constexpr int kStringBase = 20000;
 constexpr int kPromotionPairs = 11;
 constexpr int kHelpTopic = 1000;
+constexpr int kValuePoints = 8;
 
 // The row numbers of the game data read for the description, in the order of its values.
 enum DescriptionValue {
@@ -90,6 +91,11 @@ template <size_t N> void showRating(PictureBox* box, const char* const (&names)[
     box->update();
 }
 
+// A description value, in a smaller font when the game data gives one too long for its label.
+void setValue(QLabel* label, const QString& text) {
+    setTextFittingWidth(label, text, kValuePoints);
+}
+
 bool lessWithoutCase(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(
         a.begin(), a.end(), b.begin(), b.end(),
@@ -105,6 +111,8 @@ int nodeCode(const QTreeWidgetItem* node) {
 QTreeWidgetItem* TfrmOpenGame::newNode(const std::string& text, int code) {
     auto* node = new QTreeWidgetItem(QStringList{toQString(text)});
     node->setData(0, kNodeCodeRole, code);
+    // The tree is narrower than the longest names: the whole name shows as the node's tip.
+    node->setToolTip(0, node->text(0));
     return node;
 }
 
@@ -392,25 +400,25 @@ void TfrmOpenGame::ShowGameDescription(bool busy) {
     setTextFittingWidth(lblGameName, node->text(0), 11);
     const GameRuleRows values = fnReadGameRuleValues(code, kDescriptionRows);
     const int cards = values[dvCards];
-    lblDecks->setText(cards >= 0 ? QString::number(cards / 52) : QStringLiteral("-"));
-    lblGameTime->setText(toQString(wordOf(GameTimeWords, values[dvGameTime])));
-    lblDiffRules->setText(toQString(wordOf(DifficultyWords, values[dvDifficulty])));
-    lblSkill->setText(toQString(wordOf(SkillWords, values[dvSkill])));
+    setValue(lblDecks, cards >= 0 ? QString::number(cards / 52) : QStringLiteral("-"));
+    setValue(lblGameTime, toQString(wordOf(GameTimeWords, values[dvGameTime])));
+    setValue(lblDiffRules, toQString(wordOf(DifficultyWords, values[dvDifficulty])));
+    setValue(lblSkill, toQString(wordOf(SkillWords, values[dvSkill])));
     std::string chance = wordOf(ChanceWords, values[dvChance]);
     const int chanceA = values[dvChanceA];
     const int chanceB = values[dvChanceB];
     if (chanceB > 0 && chanceA >= 0 && chance != "-")
         chance += " (about " + std::to_string(chanceA) + " in " + std::to_string(chanceB) + ")";
-    lblDiffWin->setText(toQString(chance));
+    setValue(lblDiffWin, toQString(chance));
     showRating(imgGameTime, kGameTimePictures, values[dvGameTime]);
     showRating(imgDifficult, kDifficultyPictures, values[dvDifficulty]);
     showRating(imgWinning, kChancePictures, values[dvChance]);
     showRating(imgSkill, kSkillPictures, values[dvSkill]);
     const int redeals = values[dvRedeals];
-    lblRedeal->setText(redeals == -1  ? QStringLiteral("Unlimited")
-                       : redeals == 0 ? QStringLiteral("0")
-                       : redeals > 0  ? QString::number(redeals - 1)
-                                      : QStringLiteral("-"));
+    setValue(lblRedeal, redeals == -1  ? QStringLiteral("Unlimited")
+                        : redeals == 0 ? QStringLiteral("0")
+                        : redeals > 0  ? QString::number(redeals - 1)
+                                       : QStringLiteral("-"));
     refreshedAt_ = platform::tickCount();
     refreshed_ = true;
     for (QWidget* control : {static_cast<QWidget*>(chkPreview), static_cast<QWidget*>(btnOK),

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <vector>
+
 namespace {
 
 using platform::toQString;
@@ -177,6 +179,9 @@ void TfrmOpenGame::createControls() {
     btnCancel->setGeometry(311, 6, 89, 23);
     btnAiuto = new QPushButton("&?", pnlButton);
     btnAiuto->setGeometry(406, 6, 89, 23);
+    // The button panel reaches over the promotion button: that button must lie on top to
+    // take the clicks on its caption.
+    btnFreeware->raise();
 
     timShowGame = new QTimer(this);
     timShowGame->setInterval(2000);
@@ -260,21 +265,27 @@ void TfrmOpenGame::createDescription() {
         {276, "Chance of winning:", &imgWinning, &lblDiffWin},
         {291, "Redeals:", nullptr, &lblRedeal},
     };
+    std::vector<QLabel*> captions;
     for (const Row& row : rows) {
         QLabel* caption = plainLabel(row.caption, pnlDescGame);
         caption->setGeometry(10, row.y, 114, 14);
         QFont bold = caption->font();
         bold.setBold(true);
         caption->setFont(bold);
+        captions.push_back(caption);
         int valueX = 126;
         if (row.picture) {
             *row.picture = new PictureBox(pnlDescGame);
             (*row.picture)->setGeometry(126, row.y, 48, 13);
             valueX = 174;
         }
+        // The values run to the panel's edge: the longest chance texts need all of it.
         *row.value = plainLabel("", pnlDescGame);
-        (*row.value)->setGeometry(valueX, row.y, 316 - valueX, 14);
+        (*row.value)->setGeometry(valueX, row.y, pnlDescGame->width() - valueX, 14);
     }
+    // "Chance of winning:" is too wide for its column in the bold 8-point face; the captions
+    // keep one size between them.
+    setFontFittingWidths(captions, captions.front()->font().pointSize());
     pnlDescGame->hide();
 }
 

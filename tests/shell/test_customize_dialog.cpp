@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <functional>
@@ -180,6 +181,35 @@ TEST_F(CustomizeDialogTest, AColourWithoutAnEntryKeepsTheStoredBackground) {
     EXPECT_EQ(fnGetSetting(Setting::Background_def), "N");
     EXPECT_EQ(fnGetSetting(Setting::Background_Col), "255");
     EXPECT_EQ(TableBuffer.pixel(10, 10), platform::clRed);
+}
+
+// Tabbing into the background tree of a colour without an entry chooses nothing: OK keeps
+// the stored colour. Only the player's own choice selects an entry.
+TEST_F(CustomizeDialogTest, FocusOnTheBackgroundTreeChoosesNothing) {
+    fnSetSetting(Setting::Background_def, "N");
+    fnSetSetting(Setting::Background_Col, "255");
+    TfrmCustomize_Freeware& form = open();
+    form.TabbedNotebook1->setCurrentIndex(2);
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::OtherFocusReason}) {
+        QFocusEvent focus(QEvent::FocusIn, reason);
+        QApplication::sendEvent(form.trvBackGround, &focus);
+        EXPECT_EQ(form.trvBackGround->currentItem(), nullptr) << reason;
+    }
+    EXPECT_TRUE(form.lblBackGround->text().isEmpty());
+    EXPECT_EQ(form.imgSfondoEsempio->picture.pixel(5, 5), platform::clRed);
+    form.btnOK->click();
+    EXPECT_EQ(stored("Background_Def"), "(none)");
+    EXPECT_EQ(fnGetSetting(Setting::Background_def), "N");
+    EXPECT_EQ(fnGetSetting(Setting::Background_Col), "255");
+
+    // With the focus in it, the keyboard chooses as the player goes.
+    TfrmCustomize_Freeware& again = open();
+    again.TabbedNotebook1->setCurrentIndex(2);
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(again.trvBackGround, &focus);
+    QTest::keyClick(again.trvBackGround, Qt::Key_Down);
+    ASSERT_NE(again.trvBackGround->currentItem(), nullptr);
+    EXPECT_EQ(again.trvBackGround->currentItem()->text(0).toStdString(), "Colors");
 }
 
 TEST_F(CustomizeDialogTest, MediumCardsKeepThePlayersBack) {

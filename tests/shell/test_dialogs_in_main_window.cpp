@@ -22,6 +22,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -231,6 +233,45 @@ TEST_F(DialogsInMainWindowTest, OptionsAreStoredAndShownOnTheTable) {
     w.close();
     EXPECT_EQ(boxes, std::vector<std::string>{"Exit Quillbee?"});
     EXPECT_FALSE(w.isClosing());
+}
+
+// The promotion button takes a click anywhere on its caption, whichever of its texts it shows:
+// a click in the middle, handed out by the window as a player's would be, opens the upgrade
+// dialog.
+TEST_F(DialogsInMainWindowTest, ThePromotionButtonOpensTheUpgradeFromTheMiddleOfItsCaption) {
+    writeSetting("Parameters", "Run_Exe", "9");
+    writeSetting("Preference", "News_Question", "N");
+    TfrmMain& w = createWindow();
+    w.show();
+    w.m_AppActivate();
+    for (int pair = 1; pair <= 11; ++pair) {
+        SCOPED_TRACE(pair);
+        writeSetting("Parameters", "Freeware_Desc", std::to_string(pair));
+        openGame = std::make_unique<TfrmOpenGame>();
+        frmOpenGame = openGame.get();
+        TfrmOpenGame& form = *openGame;
+        form.show();
+        ASSERT_TRUE(form.btnFreeware->isVisible());
+        EXPECT_FALSE(
+            QRect(form.btnFreeware->mapTo(&form, QPoint(0, 0)), form.btnFreeware->size())
+                .intersects(QRect(form.btnOK->mapTo(&form, QPoint(0, 0)), form.btnOK->size())))
+            << "the button keeps clear of OK";
+        const QPoint middle = form.btnFreeware->mapTo(&form, form.btnFreeware->rect().center());
+        // The click's own events run before the dialog opens: the answer waits for it.
+        std::string shown;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                shown = dialog->windowTitle().toStdString();
+                dialog->close();
+            }
+        });
+        answer.start(0);
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, middle);
+        answer.stop();
+        EXPECT_EQ(shown, "Upgrade to Veltrano 2000") << form.btnFreeware->text().toStdString();
+        form.hide();
+    }
 }
 
 TEST_F(DialogsInMainWindowTest, AWonGameBringsTheGameSelectionBackUnlessAClosePends) {

@@ -150,14 +150,19 @@ TEST_F(InformationDialogsTest, AboutBoxOpensWithTheEditionsTextsAndLinks) {
         ASSERT_NE(about, nullptr);
         opened = true;
         EXPECT_EQ(about->windowTitle().toStdString(), "About Quillbee");
-        EXPECT_EQ(about->size(), QSize(450, 259));
+        // The box is as wide as it was made, or wider where that cuts an address short.
+        EXPECT_EQ(about->height(), 259);
+        EXPECT_GE(about->width(), 450);
         EXPECT_TRUE(showsText(about, "Quillbee version"));
         EXPECT_TRUE(showsText(about, "Quillbee is freeware"));
         expectNoPlaceholders(about);
         EXPECT_FALSE(about->findChild<QLabel*>("ABOUT_LOGO")->pixmap().isNull());
         for (LinkLabel* link :
-             {about->lblWeb, about->lblSupport, about->lblMail, about->lblMailMark})
+             {about->lblWeb, about->lblSupport, about->lblMail, about->lblMailMark}) {
+            EXPECT_TRUE(about->rect().contains(link->geometry())) << labelText(link);
+            EXPECT_GE(link->width(), link->fontMetrics().horizontalAdvance(link->text()));
             click(link);
+        }
         EXPECT_EQ(
             outside.opened,
             (Strings{"http://www.quillbee-games.example", "mailto:support@quillbee-games.example",
@@ -275,8 +280,10 @@ TEST_F(InformationDialogsTest, NewsletterOfferOpensTheSignUpWithThePicture) {
             EXPECT_FALSE(offer->isVisible());
             EXPECT_EQ(labelText(signUp->lblEmail), "newsletter@quillbee-games.example");
             EXPECT_FALSE(signUp->imgNewsletter->pixmap().isNull());
+            // The web address reads as in the About box.
+            EXPECT_EQ(signUp->lblWWW->caption(), TfrmAbout(nullptr).lblWeb->caption());
             click(signUp->lblWWW);
-            EXPECT_EQ(outside.opened, Strings{"http://www.quillbee-games.example/"});
+            EXPECT_EQ(outside.opened, Strings{"http://www.quillbee-games.example"});
             signUp->btnCancel->click();
         });
         offer->btnSend->click();

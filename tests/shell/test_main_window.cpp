@@ -10,6 +10,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -56,6 +58,74 @@ TEST_F(MainWindowTest, TheAutoplayItemSwitchesOnceAndTheButtonsFollow) {
     EXPECT_FALSE(w.tbAutoPlay1->isEnabled());
     EXPECT_TRUE(w.mnuAutoPlay->isChecked()) << "disabling keeps the check mark";
     EXPECT_FALSE(w.tbAutoPlay1->icon().isNull());
+}
+
+// The Game menu's Autoplay item, drawn checked and clear, differs by more than a faint frame:
+// some of its pixels change from light to dark or back.
+TEST_F(MainWindowTest, TheAutoplayItemShowsItsCheckMarkBothWays) {
+    TfrmMain& w = createWindow();
+    w.show();
+    // The first activation, done here, deals the stored game, which has no autoplay.
+    w.m_AppActivate();
+    auto drawn = [&](bool checked) {
+        w.mnuAutoPlay->setChecked(checked);
+        w.mnuGameMenu->popup(w.mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        const QImage item =
+            w.mnuGameMenu->grab(w.mnuGameMenu->actionGeometry(w.mnuAutoPlay)).toImage();
+        w.mnuGameMenu->hide();
+        return item;
+    };
+    for (bool enabled : {true, false}) {
+        fnEnableAutoplay(enabled);
+        const QImage on = drawn(true);
+        const QImage off = drawn(false);
+        ASSERT_EQ(on.size(), off.size());
+        int strong = 0;
+        for (int y = 0; y < on.height(); ++y)
+            for (int x = 0; x < on.width(); ++x)
+                if (std::abs(qGray(on.pixel(x, y)) - qGray(off.pixel(x, y))) >= 96)
+                    ++strong;
+        EXPECT_GE(strong, 12) << (enabled ? "enabled" : "disabled");
+    }
+}
+
+// F1 on a highlighted menu item opens that item's topic, whether the item is a plain one, one
+// in a submenu, or the submenu's own item with its submenu opened by hovering over it (that
+// submenu then has the keys, and nothing highlighted in it).
+TEST_F(MainWindowTest, F1OnAHighlightedMenuItemOpensItsTopic) {
+    TfrmMain& w = createWindow();
+    w.show();
+    w.m_AppActivate();
+    struct Case {
+        const char* highlighted;
+        QAction* item;    // highlighted in the Help menu
+        QAction* subItem; // then highlighted in its open submenu
+        int topic;
+    };
+    const Case cases[] = {
+        {"About", w.mnuAbout, nullptr, 2005},
+        {"on the Web, its submenu open", w.mnuVeltranoontheWeb->menuAction(), nullptr, 4036},
+        {"Home Page", w.mnuVeltranoontheWeb->menuAction(), w.mnuVeltranoHomePage, 4040},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.highlighted);
+        helpRequests.clear();
+        w.mnuAiuto->popup(w.mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        w.mnuAiuto->setActiveAction(c.item);
+        if (c.subItem)
+            w.mnuVeltranoontheWeb->setActiveAction(c.subItem);
+        QApplication::processEvents();
+        QWidget* keys = QApplication::activePopupWidget();
+        ASSERT_NE(keys, nullptr);
+        EXPECT_EQ(keys, c.item->menu() ? static_cast<QWidget*>(c.item->menu()) : w.mnuAiuto);
+        QTest::keyClick(keys, Qt::Key_F1);
+        ASSERT_EQ(helpRequests.size(), 1u);
+        EXPECT_EQ(helpRequests[0].command, HelpCommand::Context);
+        EXPECT_EQ(helpRequests[0].topic, c.topic);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menus close";
+    }
 }
 
 TEST_F(MainWindowTest, GameCommandsFollowTheGameStateButOpenAndExitStay) {

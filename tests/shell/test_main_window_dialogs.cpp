@@ -144,6 +144,44 @@ TEST_F(MainWindowDialogsTest, TheToolbarStripShowsAHouseBanner) {
     EXPECT_GT(colours.size(), 20u);
 }
 
+// The banner never covers the toolbar: at its place 12 pixels from the window's right edge
+// where that is clear of the toolbar's controls, else right of them, else it is hidden until
+// the window is wide enough.
+TEST_F(MainWindowDialogsTest, TheBannerLeavesTheToolbarFree) {
+    struct Case {
+        int screenHeight; // below 500: the little toolbar buttons
+        int width;
+        bool shown;
+        int left; // 0: 12 pixels from the right edge
+    };
+    const Case cases[] = {
+        {1024, 1000, true, 0}, {1024, 640, false, 0}, {1024, 1000, true, 0},
+        {480, 640, true, 164}, {480, 490, false, 0},  {480, 1000, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screenHeight) + " " + std::to_string(c.width));
+        platform::setScreenSize(c.screenHeight == 480 ? 640 : 1280, c.screenHeight);
+        if (!window || window->pnl_TB_Little->isVisibleTo(window.get()) != (c.screenHeight < 500)) {
+            window.reset();
+            createWindow().showNormal();
+        }
+        TfrmMain& w = *window;
+        w.resize(c.width, 424);
+        QApplication::processEvents();
+        TAdImage* banner = w.AdImage1;
+        ASSERT_EQ(banner->isVisible(), c.shown);
+        if (!c.shown)
+            continue;
+        EXPECT_EQ(banner->x(), c.left ? c.left : w.frameGeometry().width() - 480);
+        EXPECT_LE(banner->geometry().right(), w.pnlTB->width() - 1) << "shown whole";
+        for (const QWidget* control : w.pnlTB->findChildren<QWidget*>())
+            if (control != banner && control->isVisible() && !control->isAncestorOf(banner))
+                EXPECT_FALSE(banner->geometry().intersects(
+                    QRect(control->mapTo(w.pnlTB, QPoint(0, 0)), control->size())))
+                    << control->metaObject()->className();
+    }
+}
+
 TEST_F(MainWindowDialogsTest, TheColourAdviceShowsAtStartUntilTicked) {
     platform::setDisplayBitsPerPixel(8);
     int shown = 0;

@@ -322,4 +322,59 @@ TEST_F(OpenGameDialogTest, LongNamesAndAddressesFitTheirLabels) {
     EXPECT_TRUE(form.lblDownload->font().underline());
 }
 
+// The description's captions keep their texts in one font that fits their column, and the
+// values of every built game show whole, FreeCell's long chance of winning too.
+TEST_F(OpenGameDialogTest, CaptionsAndValuesOfTheDescriptionShowWhole) {
+    useBuiltGames();
+    TfrmOpenGame& form = open();
+    std::vector<QLabel*> captions;
+    for (QLabel* label : form.pnlDescGame->findChildren<QLabel*>())
+        if (label->text().endsWith(':'))
+            captions.push_back(label);
+    std::vector<std::string> texts;
+    for (const QLabel* caption : captions)
+        texts.push_back(text(caption));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Decks:", "Game time:", "Difficulty level:",
+                                               "Skill level:", "Chance of winning:", "Redeals:"}));
+    for (const QLabel* caption : captions) {
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())
+            << text(caption);
+        EXPECT_EQ(caption->font(), captions.front()->font()) << text(caption);
+        EXPECT_TRUE(caption->font().bold());
+        EXPECT_EQ(caption->x() + caption->width(), 124) << "the values keep their column";
+    }
+    bool longChance = false;
+    QTreeWidgetItem* all = form.trvGames->topLevelItem(0);
+    for (int i = 0; i < all->childCount(); ++i) {
+        form.trvGames->setCurrentItem(all->child(i));
+        for (const QLabel* value : {form.lblDecks, form.lblGameTime, form.lblDiffRules,
+                                    form.lblSkill, form.lblDiffWin, form.lblRedeal}) {
+            SCOPED_TRACE(all->child(i)->text(0).toStdString() + ": " + text(value));
+            EXPECT_LE(value->fontMetrics().horizontalAdvance(value->text()), value->width());
+            EXPECT_LE(value->x() + value->width(), form.pnlDescGame->width());
+        }
+        if (text(form.lblDiffWin) == "Very high (about 99 in 100)") {
+            longChance = true;
+            EXPECT_EQ(form.lblDiffWin->font().pointSize(), 8) << "it fits at the dialog's size";
+        }
+    }
+    EXPECT_TRUE(longChance) << "FreeCell's chance of winning";
+}
+
+// The tree is narrower than the longest name: each game's node shows its whole name as a tip.
+TEST_F(OpenGameDialogTest, EveryGameNodeTipsItsWholeName) {
+    useBuiltGames();
+    TfrmOpenGame& form = open();
+    QTreeWidgetItem* all = form.trvGames->topLevelItem(0);
+    ASSERT_EQ(all->childCount(), 5);
+    for (int i = 0; i < all->childCount(); ++i)
+        EXPECT_EQ(all->child(i)->toolTip(0), all->child(i)->text(0));
+    QTreeWidgetItem* longest = gameNode(87);
+    ASSERT_NE(longest, nullptr);
+    EXPECT_EQ(longest->toolTip(0).toStdString(), "Put-Them-In-Order (3x3 square)");
+    EXPECT_GT(QFontMetrics(form.trvGames->font()).horizontalAdvance(longest->text(0)),
+              form.trvGames->visualItemRect(longest).width())
+        << "the name is cut short in the tree itself";
+}
+
 } // namespace
