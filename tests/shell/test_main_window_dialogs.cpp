@@ -174,11 +174,13 @@ TEST_F(MainWindowDialogsTest, TheBannerLeavesTheToolbarFree) {
             continue;
         EXPECT_EQ(banner->x(), c.left ? c.left : w.frameGeometry().width() - 480);
         EXPECT_LE(banner->geometry().right(), w.pnlTB->width() - 1) << "shown whole";
-        for (const QWidget* control : w.pnlTB->findChildren<QWidget*>())
-            if (control != banner && control->isVisible() && !control->isAncestorOf(banner))
+        for (const QWidget* control : w.pnlTB->findChildren<QWidget*>()) {
+            if (control != banner && control->isVisible() && !control->isAncestorOf(banner)) {
                 EXPECT_FALSE(banner->geometry().intersects(
                     QRect(control->mapTo(w.pnlTB, QPoint(0, 0)), control->size())))
                     << control->metaObject()->className();
+            }
+        }
     }
 }
 
