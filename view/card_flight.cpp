@@ -168,6 +168,8 @@ bool fnMoveDragImage(int x, int y, bool drop, bool maskCorners) {
         else
             fnDrawShadowBitmaps(window, n);
     }
+    // One step, one paint: a drag step or a flight frame shows as a whole.
+    fnShowWindowFrame();
     LastDragPos = {x, y};
     return true;
 }
