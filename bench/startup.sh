@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up benchmark: starts build/Quillbee/quillbee under a private X server (Xvfb, 1280x1024)
 # a number of times and prints the median time from the start to the main window being mapped,
-# and the median resident memory once the game is dealt.
+# and the median resident memory once the game is dealt. Each run also starts the bare Qt window
+# of bench/bare_window.cpp (menus, a toolbar and a surface, maximized as the program's first
+# start is), and the same figures of it are printed beside the program's, with their ratio.
 #   bench/startup.sh [RUNS]   (default 15)
 # The program runs from a scratch copy of the program folder, so the player's settings stay
 # as they are. Installs Xvfb and the X utilities when missing.
@@ -19,7 +21,7 @@ if [ ${#need[@]} -gt 0 ]; then
     $sudo apt-get install -y -q "${need[@]}" >/dev/null ||
         { $sudo apt-get update -q >/dev/null; $sudo apt-get install -y -q "${need[@]}" >/dev/null; }
 fi
-[ -x build/Quillbee/quillbee ] || scripts/setup.sh
+[ -x build/Quillbee/quillbee ] && [ -x build/bench/bare_window ] || scripts/setup.sh
 
 scratch=$(mktemp -d)
 # A display number that no other X server holds.
@@ -47,10 +49,10 @@ done
 mkdir -p "$scratch/DATA"
 printf '[Preference]\nNews_Question=N\n' >"$scratch/DATA/CFG.DAT"
 
-DISPLAY=$display python3 - "$scratch/quillbee" "$runs" <<'EOF'
+DISPLAY=$display python3 - "$scratch/quillbee" build/bench/bare_window "$runs" <<'EOF'
 import os, re, signal, statistics, subprocess, sys, time
 
-program, runs = sys.argv[1], int(sys.argv[2])
+program, bare, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 SPLASH = (393, 309)
 
 def window_size(window):
@@ -85,13 +87,13 @@ def resident_kib(pid):
                 return int(line.split()[1])
     return 0
 
-def one_run():
+def one_run(started=program):
     watch = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
                              stdout=subprocess.PIPE, text=True, bufsize=1)
     time.sleep(0.3)  # xev has selected its events
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
     start = time.monotonic()
-    app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+    app = subprocess.Popen([started], env=env, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL)
     mapped = None
     window = None
@@ -108,6 +110,9 @@ def one_run():
                 break
         if window is None:
             raise RuntimeError("the main window was never mapped")
+        if started == bare:
+            time.sleep(0.5)
+            return mapped, resident_kib(app.pid), True
         # The first activation opens the game selection: its OK (Return) deals the stored
         # game, which is dealt once the title carries the deal number.
         deadline = time.monotonic() + 10
@@ -132,14 +137,25 @@ def one_run():
     return mapped, memory, dealt
 
 one_run()  # the first start writes the settings; the measured starts read them
-results = [one_run() for _ in range(runs)]
-times = [r[0] * 1000 for r in results if r[0] is not None]
+results, bares = [], []
+for _ in range(runs):
+    results.append(one_run())
+    bares.append(one_run(bare))
+times = [r[0] * 1000 for r in results]
 memory = [r[1] / 1024 for r in results]
+bare_times = [r[0] * 1000 for r in bares]
+bare_memory = [r[1] / 1024 for r in bares]
+median = statistics.median
 print(f"runs: {len(results)}")
-print(f"start to main window mapped: median {statistics.median(times):.1f} ms "
+print(f"start to main window mapped: median {median(times):.1f} ms "
       f"(min {min(times):.1f}, max {max(times):.1f})")
-print(f"resident memory once dealt: median {statistics.median(memory):.1f} MiB "
+print(f"  bare Qt window: median {median(bare_times):.1f} ms "
+      f"(min {min(bare_times):.1f}, max {max(bare_times):.1f}); the program takes "
+      f"{median([a - b for a, b in zip(times, bare_times)]):.1f} ms more, ratio "
+      f"{median([a / b for a, b in zip(times, bare_times)]):.2f} (medians of the runs)")
+print(f"resident memory once dealt: median {median(memory):.1f} MiB "
       f"(min {min(memory):.1f}, max {max(memory):.1f})")
+print(f"  bare Qt window once mapped: median {median(bare_memory):.1f} MiB")
 undealt = sum(1 for r in results if not r[2])
 if undealt:
     print(f"note: in {undealt} run(s) the title never showed a deal number; memory was read "
