@@ -43,18 +43,22 @@ namespace {
 
 // Where the game selection goes once it is made; nullptr when nothing is held back.
 std::unique_ptr<TfrmOpenGame>* heldBackOpenGame = nullptr;
+// Whether the held-back splash sound is to play.
+bool heldBackSplashSound = false;
 
 // Holds back what the first picture does not need for as long as the start-up lasts; a start-up
 // that ends without the picture (a fatal stop) lets it go.
 class StartUpHold {
 public:
-    explicit StartUpHold(std::unique_ptr<TfrmOpenGame>& openGame) {
+    StartUpHold(std::unique_ptr<TfrmOpenGame>& openGame, bool splashSound) {
         holdBackCardPictures();
         heldBackOpenGame = &openGame;
+        heldBackSplashSound = splashSound;
     }
     ~StartUpHold() {
         letGoHeldBackCardPictures();
         heldBackOpenGame = nullptr;
+        heldBackSplashSound = false;
     }
     StartUpHold(const StartUpHold&) = delete;
     StartUpHold& operator=(const StartUpHold&) = delete;
@@ -87,6 +91,9 @@ void finishStartUp() {
         return;
     std::unique_ptr<TfrmOpenGame>& openGame = *heldBackOpenGame;
     heldBackOpenGame = nullptr;
+    // The sound library loads on a thread of its own, which would slow the start-up's own work
+    // while it loads.
+    fnPlaySound("Splash", heldBackSplashSound);
     loadHeldBackCardPictures();
     // The game selection lives until the end; the first activation opens it.
     openGame = std::make_unique<TfrmOpenGame>();
@@ -106,9 +113,9 @@ int runProgram() {
     // The splash window stays on top; the boxes of start-up must show above it.
     platform::setMessageBoxesOnTop(true);
 
-    fnLoadSoundSwitches();
+    const bool splashSound = fnReadSoundSwitches();
     std::unique_ptr<TfrmOpenGame> openGame;
-    StartUpHold hold(openGame);
+    StartUpHold hold(openGame, splashSound);
     auto window = std::make_unique<TfrmMain>();
     fnLoadWindowPlacement(*window);
     splash->repaint();

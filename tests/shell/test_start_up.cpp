@@ -183,11 +183,15 @@ TEST_F(StartUpTest, AnUnwritableSettingsFileIsReportedOnceAndTheProgramStillRuns
 }
 
 // The main window's first picture shows no card and no game selection, so it comes before the
-// card pictures of the resource library are read and the selection is made; the card back, whose
-// absence stops the program, is read before it. By the first activation everything is there.
+// card pictures of the resource library are read and the selection is made, and before the splash
+// sound starts its library; the card back, whose absence stops the program, is read before it.
+// By the first activation everything is there, and the splash sound was the first to play.
 TEST_F(StartUpTest, TheFirstPictureWaitsForNothingItDoesNotShow) {
     struct AtFirstPaint : QObject {
+        explicit AtFirstPaint(const std::vector<std::string>& played) : sounds(played) {}
+        const std::vector<std::string>& sounds;
         bool painted = false, back = false, faces = false, markers = false, selection = false;
+        bool sound = false;
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (!painted && event->type() == QEvent::Paint && frmMain &&
                 watched == frmMain->imgSfondo) {
@@ -196,10 +200,11 @@ TEST_F(StartUpTest, TheFirstPictureWaitsForNothingItDoesNotShow) {
                 faces = CardBitmaps[0].width() > 0 || CardBitmaps[52].width() > 0;
                 markers = PileMarkerBitmaps[0].width() > 0 || ShadowBitmaps[0].width() > 0;
                 selection = frmOpenGame != nullptr;
+                sound = !sounds.empty();
             }
             return false;
         }
-    } firstPaint;
+    } firstPaint(sounds);
     qApp->installEventFilter(&firstPaint);
     bool allThere = false;
     EXPECT_EQ(runStarted([&](TfrmMain&) {
@@ -215,7 +220,10 @@ TEST_F(StartUpTest, TheFirstPictureWaitsForNothingItDoesNotShow) {
     EXPECT_FALSE(firstPaint.faces);
     EXPECT_FALSE(firstPaint.markers);
     EXPECT_FALSE(firstPaint.selection);
+    EXPECT_FALSE(firstPaint.sound);
     EXPECT_TRUE(allThere);
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), "Splash");
 }
 
 TEST_F(StartUpTest, AMissingCardBackStopsTheStartAboveTheSplashWindow) {
