@@ -2,8 +2,9 @@
 # Start-up benchmark: starts build/Quillbee/quillbee under a private X server (Xvfb, 1280x1024)
 # a number of times and prints the median time from the start to the main window being mapped,
 # and the median resident memory once the game is dealt. Each run also starts the bare Qt window
-# of bench/bare_window.cpp (menus, a toolbar and a surface, maximized as the program's first
-# start is), and the same figures of it are printed beside the program's, with their ratio.
+# of bench/bare_window.cpp (menus, a toolbar and a surface) in the place where the program's first
+# start puts its window without a window manager (50, 50, 150 pixels smaller than the screen each
+# way), and the same figures of it are printed beside the program's, with their ratio.
 #   bench/startup.sh [RUNS]   (default 15)
 # The program runs from a scratch copy of the program folder, so the player's settings stay
 # as they are. Installs Xvfb and the X utilities when missing.
@@ -93,8 +94,8 @@ def one_run(started=program):
     time.sleep(0.3)  # xev has selected its events
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
     start = time.monotonic()
-    app = subprocess.Popen([started], env=env, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
+    command = [started] if started == program else [started, "50", "50", "1130", "874"]
+    app = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     mapped = None
     window = None
     try:
