@@ -52,6 +52,18 @@ void ensureShowingHooked() {
     hookedOn = app;
 }
 
+// What to repaint for the areas drawn: their bounding box when it is hardly larger, since one
+// rectangle reaches the screen cheaper than several (each is its own copy and its own request to
+// the X server). The box's other pixels hold what the screen already shows there.
+QRegion showingArea(const QRegion& drawn) {
+    const QRect box = drawn.boundingRect();
+    long long covered = 0;
+    for (const QRect& r : drawn)
+        covered += static_cast<long long>(r.width()) * r.height();
+    const long long boxArea = static_cast<long long>(box.width()) * box.height();
+    return boxArea * 4 <= covered * 5 ? QRegion(box) : drawn;
+}
+
 QRect toQRect(const Rect& rect) {
     return QRect(rect.left, rect.top, rect.width(), rect.height());
 }
@@ -131,8 +143,8 @@ void CanvasWidget::showRect(const Rect& rect) {
 void CanvasWidget::showDrawnAreas() {
     if (drawn_.isEmpty())
         return;
-    const QRegion area = drawn_;
-    paintAsDrawn(area, area);
+    const QRegion area = showingArea(drawn_);
+    paintAsDrawn(area.subtracted(pending_), area);
 }
 
 void CanvasWidget::paintAsDrawn(const QRegion& asDrawn, const QRegion& area) {
