@@ -54,8 +54,10 @@ bool ready() {
     static const bool started = [] {
         bench::makeApplication("animation_speed_bench");
         static QTemporaryDir dir;
-        static bench::MainWindow main;
-        if (!dir.isValid() || !makeProgramFolder(dir) || !bench::startMainWindow(main)) {
+        // The window lives until the program ends: destroyed after the application's end it
+        // would take the program down with it.
+        static auto* main = new bench::MainWindow;
+        if (!dir.isValid() || !makeProgramFolder(dir) || !bench::startMainWindow(*main)) {
             std::fprintf(stderr, "animation_speed_bench: the main window did not start\n");
             return false;
         }
