@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -125,30 +126,26 @@ void winningAnimation(benchmark::State& state, const char* name, int seconds) {
     state.counters["cards"] =
         benchmark::Counter(static_cast<double>(cards), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(winningAnimation, festoons, "Festoons", 0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
-BENCHMARK_CAPTURE(winningAnimation, lines, "Lines", 0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
-BENCHMARK_CAPTURE(winningAnimation, circles, "Circles", 0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
-BENCHMARK_CAPTURE(winningAnimation, openOrder, "Open order", 1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(2);
-BENCHMARK_CAPTURE(winningAnimation, leftToRight, "Left to right", 1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(2);
-BENCHMARK_CAPTURE(winningAnimation, upToDown, "Up to down", 1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(2);
+// Each winning animation with the seconds it runs and how often.
+struct WinningRun {
+    const char* name;
+    int seconds;
+    int iterations;
+};
+constexpr WinningRun kWinningRuns[] = {
+    {"Festoons", 0, 3},   {"Lines", 0, 3},         {"Circles", 0, 3},
+    {"Open order", 1, 2}, {"Left to right", 1, 2}, {"Up to down", 1, 2},
+};
+const bool winningRunsRegistered = [] {
+    for (const WinningRun& run : kWinningRuns)
+        benchmark::RegisterBenchmark(
+            (std::string("winningAnimation/") + run.name).c_str(),
+            [run](benchmark::State& state) { winningAnimation(state, run.name, run.seconds); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(run.iterations);
+    return true;
+}();
 
 } // namespace
 

@@ -16,39 +16,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
 
-need=()
-command -v Xvfb >/dev/null || need+=(xvfb)
-command -v xwininfo >/dev/null || need+=(x11-utils)
-command -v xdotool >/dev/null || need+=(xdotool)
-command -v python3 >/dev/null || need+=(python3)
-if [ ${#need[@]} -gt 0 ]; then
-    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get install -y -q "${need[@]}" >/dev/null ||
-        { $sudo apt-get update -q >/dev/null; $sudo apt-get install -y -q "${need[@]}" >/dev/null; }
-fi
 [ -x build/bench/drag_table ] && [ -x build/bench/bare_window ] || scripts/setup.sh
+source bench/x_session.sh
+scratch_program_folder build/bench/drag_table
 
-scratch=$(mktemp -d)
-number=$(( 100 + RANDOM % 400 ))
-while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$(( number + 1 )); done
-display=:$number
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
-ready=0
-for _ in $(seq 50); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && { ready=1; break; }; sleep 0.1; done
-[ $ready -eq 1 ] || { echo "Xvfb did not start on $display" >&2; exit 1; }
-
-# The program finds its files beside its own file: it is copied, the rest of the folder linked.
-cp build/bench/drag_table "$scratch/quillbee"
-for entry in build/Quillbee/*; do
-    case ${entry##*/} in
-    quillbee | DATA) ;;
-    *) ln -s "$PWD/$entry" "$scratch/${entry##*/}" ;;
-    esac
-done
 # Klondike without autoplay (which would play the run's ace) or the deal animation, and the
 # newsletter offer answered.
-mkdir -p "$scratch/DATA"
 printf '[Preference]\nNews_Question=N\nGame=0011\nAutoPlay=N\nDeal_Animation=N\n' \
     >"$scratch/DATA/CFG.DAT"
 

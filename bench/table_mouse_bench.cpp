@@ -3,6 +3,7 @@
 // own mouse handlers. Once for a single card and once for a run of 13 cards.
 
 #include "bench_main_window.h"
+#include "table_position.h"
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
@@ -91,26 +92,6 @@ Table* table() {
     return ready;
 }
 
-// Every pile empty but the two given, drawn afresh.
-void layOut(const std::string& from, const std::vector<int>& cards, const std::string& to,
-            const std::vector<int>& target) {
-    fnClearAllPiles();
-    fnBuildCardTable();
-    for (int card : cards)
-        *pileByName(from) += fnIntToDigits(card, 3);
-    for (int card : target)
-        *pileByName(to) += fnIntToDigits(card, 3);
-    fnCopyBackgroundTo(TableBuffer);
-    fnDrawTable(TableBuffer, false);
-    fnBlitTableToWindow();
-}
-
-QPoint cardPoint(const std::string& pile, int above) {
-    const int index = pileNumberOf(pile) - 1;
-    return {fnGetCardLeft(pile, index, above, false) + CardWidth / 2,
-            fnGetCardTop(pile, index, above, false) + 8};
-}
-
 // With movesOnly the press and the release lie outside the measured time.
 void dragAcross(benchmark::State& state, const std::vector<int>& cards,
                 const std::vector<int>& target) {
@@ -126,9 +107,9 @@ void dragAcross(benchmark::State& state, const std::vector<int>& cards,
     int moved = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        layOut("Fila3", cards, "Fila7", target);
-        const QPoint from = cardPoint("Fila3", static_cast<int>(cards.size()) - 1);
-        const QPoint to = cardPoint("Fila7", 0) + QPoint(0, 20);
+        bench::layOut({{"Fila3", cards}, {"Fila7", target}});
+        const QPoint from = bench::cardPoint("Fila3", static_cast<int>(cards.size()) - 1);
+        const QPoint to = bench::cardPoint("Fila7", 0) + QPoint(0, 20);
         if (movesOnly)
             QTest::mousePress(handle, Qt::LeftButton, {}, inWindow(from));
         state.ResumeTiming();
@@ -155,11 +136,8 @@ void dragSingleCard(benchmark::State& state) {
 BENCHMARK(dragSingleCard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void dragRunOfThirteen(benchmark::State& state) {
-    // King of spades down to the ace of hearts in alternating colours, onto an empty pile.
-    std::vector<int> run;
-    for (int rank = 13; rank >= 1; --rank)
-        run.push_back(rank % 2 == 1 ? 39 + rank : rank);
-    dragAcross(state, run, {});
+    // Onto an empty pile.
+    dragAcross(state, bench::runOfThirteen(), {});
 }
 BENCHMARK(dragRunOfThirteen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -58,6 +58,17 @@ protected:
         return runProgram();
     }
 
+    // Runs the program that a fatal stop ends; the stop's exit code.
+    static int runToItsStop() {
+        try {
+            runProgram();
+        } catch (const FatalStop& stop) {
+            return stop.code;
+        }
+        ADD_FAILURE() << "the program ran to its end";
+        return 0;
+    }
+
     std::vector<std::string> titles;
 };
 
@@ -156,13 +167,7 @@ TEST_F(StartUpTest, AMissingOrDamagedEssentialFileStopsWithItsRealPathAndWritesN
             onTop = platform::messageBoxesOnTop();
             return platform::IdOk;
         };
-        int code = 0;
-        try {
-            runProgram();
-        } catch (const FatalStop& stop) {
-            code = stop.code;
-        }
-        EXPECT_EQ(code, 1) << what;
+        EXPECT_EQ(runToItsStop(), 1) << what;
         EXPECT_EQ(entriesOf(folder), entries) << what;
         EXPECT_EQ(boxes, std::vector<std::string>{c.box}) << what;
         EXPECT_TRUE(onTop) << "the box must show above the splash window";
@@ -234,13 +239,7 @@ TEST_F(StartUpTest, AMissingCardBackStopsTheStartAboveTheSplashWindow) {
         onTop = platform::messageBoxesOnTop();
         return platform::IdOk;
     };
-    int code = 0;
-    try {
-        runProgram();
-    } catch (const FatalStop& stop) {
-        code = stop.code;
-    }
-    EXPECT_EQ(code, 1);
+    EXPECT_EQ(runToItsStop(), 1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("Cannot find images file:\r" + back + "\r", 0), 0u) << boxes[0];
     EXPECT_TRUE(onTop) << "the box comes while the splash window shows";
