@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Start-up benchmark: starts build/Quillbee/quillbee under a private X server (Xvfb, 1280x1024)
 # a number of times and prints the median time from the start to the main window being mapped,
-# and the median resident memory once the game is dealt.
+# and the median resident memory once the game is dealt. Each run also starts the bare Qt window
+# of bench/bare_window.cpp (menus, a toolbar and a surface) in the place where the program's first
+# start puts its window without a window manager (50, 50, 150 pixels smaller than the screen each
+# way), and the same figures of it are printed beside the program's, with their ratio.
 #   bench/startup.sh [RUNS]   (default 15)
 # The program runs from a scratch copy of the program folder, so the player's settings stay
 # as they are. Installs Xvfb and the X utilities when missing.
@@ -9,48 +12,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 
-need=()
-command -v Xvfb >/dev/null || need+=(xvfb)
-command -v xev >/dev/null || need+=(x11-utils)
-command -v xdotool >/dev/null || need+=(xdotool)
-command -v python3 >/dev/null || need+=(python3)
-if [ ${#need[@]} -gt 0 ]; then
-    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get install -y -q "${need[@]}" >/dev/null ||
-        { $sudo apt-get update -q >/dev/null; $sudo apt-get install -y -q "${need[@]}" >/dev/null; }
-fi
-[ -x build/Quillbee/quillbee ] || scripts/setup.sh
-
-scratch=$(mktemp -d)
-# A display number that no other X server holds.
-number=$(( 100 + RANDOM % 400 ))
-while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$(( number + 1 )); done
-display=:$number
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
-ready=0
-for _ in $(seq 50); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && { ready=1; break; }; sleep 0.1; done
-[ $ready -eq 1 ] || { echo "Xvfb did not start on $display" >&2; exit 1; }
-
-# The program finds its files beside its own file, so the program itself is copied and every
-# other entry of the program folder but the settings is linked.
-cp build/Quillbee/quillbee "$scratch/"
-for entry in build/Quillbee/*; do
-    case ${entry##*/} in
-    quillbee | DATA) ;;
-    *) ln -s "$PWD/$entry" "$scratch/${entry##*/}" ;;
-    esac
-done
+[ -x build/Quillbee/quillbee ] && [ -x build/bench/bare_window ] || scripts/setup.sh
+source bench/x_session.sh
+scratch_program_folder build/Quillbee/quillbee
 
 # A player who has answered the newsletter offer: from the fifth start on it would otherwise come
 # before the game selection at every start.
-mkdir -p "$scratch/DATA"
 printf '[Preference]\nNews_Question=N\n' >"$scratch/DATA/CFG.DAT"
 
-DISPLAY=$display python3 - "$scratch/quillbee" "$runs" <<'EOF'
+DISPLAY=$display python3 - "$scratch/quillbee" build/bench/bare_window "$runs" <<'EOF'
 import os, re, signal, statistics, subprocess, sys, time
 
-program, runs = sys.argv[1], int(sys.argv[2])
+program, bare, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 SPLASH = (393, 309)
 
 def window_size(window):
@@ -85,14 +58,14 @@ def resident_kib(pid):
                 return int(line.split()[1])
     return 0
 
-def one_run():
+def one_run(started=program):
     watch = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
                              stdout=subprocess.PIPE, text=True, bufsize=1)
     time.sleep(0.3)  # xev has selected its events
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
     start = time.monotonic()
-    app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
+    command = [started] if started == program else [started, "50", "50", "1130", "874"]
+    app = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     mapped = None
     window = None
     try:
@@ -108,6 +81,9 @@ def one_run():
                 break
         if window is None:
             raise RuntimeError("the main window was never mapped")
+        if started == bare:
+            time.sleep(0.5)
+            return mapped, resident_kib(app.pid), True
         # The first activation opens the game selection: its OK (Return) deals the stored
         # game, which is dealt once the title carries the deal number.
         deadline = time.monotonic() + 10
@@ -132,14 +108,25 @@ def one_run():
     return mapped, memory, dealt
 
 one_run()  # the first start writes the settings; the measured starts read them
-results = [one_run() for _ in range(runs)]
-times = [r[0] * 1000 for r in results if r[0] is not None]
+results, bares = [], []
+for _ in range(runs):
+    results.append(one_run())
+    bares.append(one_run(bare))
+times = [r[0] * 1000 for r in results]
 memory = [r[1] / 1024 for r in results]
+bare_times = [r[0] * 1000 for r in bares]
+bare_memory = [r[1] / 1024 for r in bares]
+median = statistics.median
 print(f"runs: {len(results)}")
-print(f"start to main window mapped: median {statistics.median(times):.1f} ms "
+print(f"start to main window mapped: median {median(times):.1f} ms "
       f"(min {min(times):.1f}, max {max(times):.1f})")
-print(f"resident memory once dealt: median {statistics.median(memory):.1f} MiB "
+print(f"  bare Qt window: median {median(bare_times):.1f} ms "
+      f"(min {min(bare_times):.1f}, max {max(bare_times):.1f}); the program takes "
+      f"{median([a - b for a, b in zip(times, bare_times)]):.1f} ms more, ratio "
+      f"{median([a / b for a, b in zip(times, bare_times)]):.2f} (medians of the runs)")
+print(f"resident memory once dealt: median {median(memory):.1f} MiB "
       f"(min {min(memory):.1f}, max {max(memory):.1f})")
+print(f"  bare Qt window once mapped: median {median(bare_memory):.1f} MiB")
 undealt = sum(1 for r in results if not r[2])
 if undealt:
     print(f"note: in {undealt} run(s) the title never showed a deal number; memory was read "

@@ -2,14 +2,13 @@
 // a card, 100 mouse moves and the release that drops it on another pile, through the window's
 // own mouse handlers. Once for a single card and once for a run of 13 cards.
 
+#include "bench_main_window.h"
+#include "table_position.h"
+
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_store.h"
 #include "engine/settings_record.h"
-#include "engine/shared_state.h"
-#include "shell/main_window.h"
-#include "shell/open_game_dialog.h"
-#include "shell/start_up.h"
 #include "tools/gamedata/game_table.h"
 #include "view/background_painter.h"
 #include "view/card_metrics.h"
@@ -17,21 +16,13 @@
 #include "view/pile_geometry.h"
 #include "view/shared_bitmaps.h"
 
-#include "platform/dialogs.h"
-#include "platform/display.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
-#include "platform/sound.h"
 #include "platform/ticks.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -78,73 +69,27 @@ bool makeProgramFolder(const QTemporaryDir& dir, std::string& error) {
 
 struct Table {
     QTemporaryDir dir;
-    std::unique_ptr<TfrmMain> window;
-    std::unique_ptr<TfrmOpenGame> openGame;
+    bench::MainWindow main;
     std::uint32_t now = 0;
 };
 
 Table* table() {
     static Table* ready = []() -> Table* {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "table_mouse_bench";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
+        bench::makeApplication("table_mouse_bench");
         auto* t = new Table;
         std::string error;
         if (!t->dir.isValid() || !makeProgramFolder(t->dir, error)) {
             std::fprintf(stderr, "table_mouse_bench: %s\n", error.c_str());
             return nullptr;
         }
-        platform::setScreenSize(1280, 1024);
-        platform::setSoundRecorder([](const platform::SoundCall&) {});
         // The flights' waits pass at once: only the work is measured.
         platform::setTickSource([t] { return t->now; });
         platform::setSleepHook([t](int ms) { t->now += static_cast<std::uint32_t>(ms); });
-        // The game selection that the first activation opens is answered with its OK.
-        platform::setModalDialogHandler([](QDialog& dialog) {
-            for (QPushButton* button : dialog.findChildren<QPushButton*>())
-                if (button->isDefault() && button->isEnabled() && button->isVisible()) {
-                    button->click();
-                    break;
-                }
-        });
-        fnCreateMainGame();
-        t->window = std::make_unique<TfrmMain>();
-        // As at start-up, the game selection is made after the main window.
-        t->openGame = std::make_unique<TfrmOpenGame>();
-        frmOpenGame = t->openGame.get();
-        t->window->resize(1000, 760);
-        t->window->show();
-        if (!QTest::qWaitForWindowExposed(t->window->windowHandle()))
-            return nullptr;
-        t->window->m_AppActivate();
-        if (fnGetGameFlag(kFlagGameInProgress) == 0 || CardWidth != 71)
+        if (!bench::startMainWindow(t->main) || CardWidth != 71)
             return nullptr;
         return t;
     }();
     return ready;
-}
-
-// Every pile empty but the two given, drawn afresh.
-void layOut(const std::string& from, const std::vector<int>& cards, const std::string& to,
-            const std::vector<int>& target) {
-    fnClearAllPiles();
-    fnBuildCardTable();
-    for (int card : cards)
-        *pileByName(from) += fnIntToDigits(card, 3);
-    for (int card : target)
-        *pileByName(to) += fnIntToDigits(card, 3);
-    fnCopyBackgroundTo(TableBuffer);
-    fnDrawTable(TableBuffer, false);
-    fnBlitTableToWindow();
-}
-
-QPoint cardPoint(const std::string& pile, int above) {
-    const int index = pileNumberOf(pile) - 1;
-    return {fnGetCardLeft(pile, index, above, false) + CardWidth / 2,
-            fnGetCardTop(pile, index, above, false) + 8};
 }
 
 // With movesOnly the press and the release lie outside the measured time.
@@ -156,15 +101,15 @@ void dragAcross(benchmark::State& state, const std::vector<int>& cards,
         state.SkipWithError("the main window did not start");
         return;
     }
-    TfrmMain& w = *t->window;
+    TfrmMain& w = *t->main.window;
     QWindow* handle = w.windowHandle();
     auto inWindow = [&w](QPoint p) { return w.imgSfondo->mapTo(&w, p); };
     int moved = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        layOut("Fila3", cards, "Fila7", target);
-        const QPoint from = cardPoint("Fila3", static_cast<int>(cards.size()) - 1);
-        const QPoint to = cardPoint("Fila7", 0) + QPoint(0, 20);
+        bench::layOut({{"Fila3", cards}, {"Fila7", target}});
+        const QPoint from = bench::cardPoint("Fila3", static_cast<int>(cards.size()) - 1);
+        const QPoint to = bench::cardPoint("Fila7", 0) + QPoint(0, 20);
         if (movesOnly)
             QTest::mousePress(handle, Qt::LeftButton, {}, inWindow(from));
         state.ResumeTiming();
@@ -191,11 +136,8 @@ void dragSingleCard(benchmark::State& state) {
 BENCHMARK(dragSingleCard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void dragRunOfThirteen(benchmark::State& state) {
-    // King of spades down to the ace of hearts in alternating colours, onto an empty pile.
-    std::vector<int> run;
-    for (int rank = 13; rank >= 1; --rank)
-        run.push_back(rank % 2 == 1 ? 39 + rank : rank);
-    dragAcross(state, run, {});
+    // Onto an empty pile.
+    dragAcross(state, bench::runOfThirteen(), {});
 }
 BENCHMARK(dragRunOfThirteen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include "platform/canvas_widget.h"
 #include "platform/qt_text.h"
 
 #include <QApplication>
@@ -89,6 +90,8 @@ int answerOf(int clicked, int buttons) {
 } // namespace
 
 int messageBox(const MessageBoxRequest& request) {
+    // What was drawn shows before the box waits for its answer.
+    showAllDrawnAreas();
     if (boxHandler())
         return boxHandler()(request);
     if (!haveWidgets()) {
@@ -122,6 +125,7 @@ void messageBeep(unsigned type) {
 }
 
 int execDialog(QDialog& dialog) {
+    showAllDrawnAreas();
     if (!dialogHandler())
         return dialog.exec();
     // A copy: the handler may run dialogs of its own or change the seam.

@@ -48,10 +48,15 @@ void setScreenCursor(int cursor) {
     if (cursor == crDefault) {
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
-    } else if (QGuiApplication::overrideCursor()) {
-        QGuiApplication::changeOverrideCursor(cursorOf(cursor));
+        return;
+    }
+    const QCursor wanted = cursorOf(cursor);
+    if (const QCursor* shown = QGuiApplication::overrideCursor()) {
+        // Every drag step asks for the drag cursor again: only a change goes to the windows.
+        if (*shown != wanted)
+            QGuiApplication::changeOverrideCursor(wanted);
     } else {
-        QGuiApplication::setOverrideCursor(cursorOf(cursor));
+        QGuiApplication::setOverrideCursor(wanted);
     }
 }
 

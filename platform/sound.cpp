@@ -1,5 +1,6 @@
 #include "platform/sound.h"
 
+#include "platform/canvas_widget.h"
 #include "platform/files.h"
 #include "platform/sound_output.h"
 #include "platform/ticks.h"
@@ -192,6 +193,9 @@ int waveDurationMs(const std::string& contents) {
 }
 
 void playSound(const std::string& path, SoundMode mode) {
+    // What was drawn shows before the wait for the sound.
+    if (mode == SoundMode::PlayAndWait)
+        showAllDrawnAreas();
     if (soundRecorder()) {
         soundRecorder()({path, mode});
         return;

@@ -111,6 +111,19 @@ void Bitmap::setPixel(int x, int y, TColor color) {
     row(image_, y)[x] = toQRgb(color);
 }
 
+void Bitmap::setPixelRun(int x, int y, int dx, int dy, int count, TColor color) {
+    if (image_.isNull() || count <= 0)
+        return;
+    const QRgb value = toQRgb(color);
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const int w = width(), h = height();
+    for (int i = 0; i < count; ++i, x += dx, y += dy) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = value;
+    }
+}
+
 void Bitmap::copyFrom(int dstX, int dstY, int w, int h, const Bitmap& source, int srcX, int srcY) {
     const CopyArea area = clipCopy(dstX, dstY, w, h, image_, srcX, srcY, source.image_);
     if (area.isEmpty())

@@ -53,6 +53,9 @@ public:
 
     TColor pixel(int x, int y) const;
     void setPixel(int x, int y, TColor color);
+    // Sets count pixels, from (x, y) on, each (dx, dy) on from the one before: as setPixel on
+    // each of them, in one pass.
+    void setPixelRun(int x, int y, int dx, int dy, int count, TColor color);
 
     // Copies the w x h area at (srcX, srcY) of source to (dstX, dstY), clipped to both bitmaps
     // (source copy). Source may be this bitmap; overlapping areas copy as if through a buffer.

@@ -1,5 +1,7 @@
 #include "platform/ticks.h"
 
+#include "platform/canvas_widget.h"
+
 #include <QCoreApplication>
 
 #include <chrono>
@@ -37,6 +39,8 @@ std::uint32_t tickCount() {
 }
 
 void sleepMs(int ms) {
+    // What was drawn shows before the wait.
+    showAllDrawnAreas();
     if (sleepHook()) {
         sleepHook()(ms);
         return;
@@ -46,6 +50,7 @@ void sleepMs(int ms) {
 }
 
 void processEvents() {
+    showAllDrawnAreas();
     if (processEventsHook()) {
         processEventsHook()();
         return;

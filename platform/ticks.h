@@ -9,7 +9,8 @@ namespace platform {
 // Milliseconds from a monotonic clock, wrapping at 32 bits like the system tick counter.
 std::uint32_t tickCount();
 
-// Sleeps the thread for a short while without processing any event.
+// Sleeps the thread for a short while without processing any event. Both show what was drawn
+// on the window first.
 void sleepMs(int ms);
 
 // Lets the application process its pending events (input, paints, timers).

@@ -82,6 +82,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 
 void TfrmMain::m_AppActivate() {
     if (fnGetGameFlag(kFlagFirstActivation) != 0) {
+        finishStartUp();
         fnUpdateWindowTitle();
         repaint();
         // Cleared first: the dialogs below activate the application again.

@@ -168,6 +168,8 @@ bool fnMoveDragImage(int x, int y, bool drop, bool maskCorners) {
         else
             fnDrawShadowBitmaps(window, n);
     }
+    // One step, one paint: a drag step or a flight frame shows as a whole.
+    fnShowWindowFrame();
     LastDragPos = {x, y};
     return true;
 }
@@ -198,16 +200,16 @@ void fnDrawShadowBitmaps(Bitmap& canvas, const Rect& rect) {
 void fnDrawDitheredShadow(Bitmap& canvas, const Rect& rect) {
     const platform::TColor black = platform::rgbColor(0, 0, 0);
     const int l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
+    // Every second pixel from start to last, inclusive.
+    auto every2 = [](int start, int last) { return start <= last ? (last - start) / 2 + 1 : 0; };
     for (int c = 0; c <= 6; ++c) {
         const int start = c == 6 ? t + 9 : t + 7 + c % 2;
-        for (int y = start; y <= b; y += 2)
-            canvas.setPixel(r + c, y, black);
+        canvas.setPixelRun(r + c, start, 0, 2, every2(start, b), black);
     }
     for (int row = 0; row <= 6; ++row) {
         const int start = row == 6 ? l + 10 : l + 8 + row % 2;
         const int end = row >= 5 ? r + 4 : r + 6;
-        for (int x = start; x <= end; x += 2)
-            canvas.setPixel(x, b + row, black);
+        canvas.setPixelRun(start, b + row, 2, 0, every2(start, end), black);
     }
     canvas.setPixel(r - 1, b - 2, black);
     canvas.setPixel(r - 2, b - 1, black);

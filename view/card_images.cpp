@@ -28,6 +28,24 @@ constexpr std::array<const char*, kPileMarkerCount> kMarkerSuffixes = {
     "004", "_WASTE", "022", "005", "008", "004", "010", "012", "013",      "014", "015",
     "016", "017",    "018", "019", "020", "006", "003", "011", "_TABLEAU", "001", "009"};
 
+// While held back, the resource pictures are owed once fnLoadCardImages has run.
+bool holdingBack = false;
+bool picturesOwed = false;
+
+// The pictures of the resource library, and the drag image that starts as face 0.
+void loadResourcePictures() {
+    const std::string size = fnGetSetting(Setting::Card_Size).substr(0, 1);
+    for (size_t i = 0; i < kMarkerSuffixes.size(); ++i)
+        fnLoadResourceBitmap(PileMarkerBitmaps[i], "W" + size + kMarkerSuffixes[i]);
+    for (int i = 0; i < 2; ++i)
+        fnLoadResourceBitmap(ShadowBitmaps[i], "SHADOW_" + size + std::to_string(i + 1));
+    for (int i = 0; i < 2; ++i)
+        fnLoadResourceBitmap(StackEdgeBitmaps[i], "3D_BORDER_" + size + std::to_string(i + 1));
+    for (char suit : {'H', 'D', 'C', 'S'})
+        fnLoadSuitSheet(suit);
+    fnLoadResourceBitmap(CardBitmaps[52], "JOKER_" + size);
+}
+
 // The fatal stop for a picture file that is missing or cannot be read.
 [[noreturn]] void stopForImageFile(const std::string& fileName) {
     platform::messageBox({"Cannot find images file:\r" + fileName + "\r" +
@@ -67,7 +85,8 @@ void fnSetCardSize() {
     }
     CardRect = {0, 0, CardWidth, CardHeight};
     fnLoadCardImages();
-    DragBitmap = CardBitmaps[0];
+    if (!picturesOwed)
+        DragBitmap = CardBitmaps[0];
 }
 
 void fnLoadResourceBitmap(platform::Bitmap& bitmap, const std::string& name) {
@@ -77,17 +96,33 @@ void fnLoadResourceBitmap(platform::Bitmap& bitmap, const std::string& name) {
 void fnLoadCardImages() {
     if (CardTable.empty())
         return;
+    // The markers come before the back and the rest after it; only the back can stop the
+    // program, so the order of the others does not show.
     const std::string size = fnGetSetting(Setting::Card_Size).substr(0, 1);
-    for (size_t i = 0; i < kMarkerSuffixes.size(); ++i)
-        fnLoadResourceBitmap(PileMarkerBitmaps[i], "W" + size + kMarkerSuffixes[i]);
     fnLoadImageFile(CardBackBitmap, "D" + size + fnGetSetting(Setting::Back_Card));
-    for (int i = 0; i < 2; ++i)
-        fnLoadResourceBitmap(ShadowBitmaps[i], "SHADOW_" + size + std::to_string(i + 1));
-    for (int i = 0; i < 2; ++i)
-        fnLoadResourceBitmap(StackEdgeBitmaps[i], "3D_BORDER_" + size + std::to_string(i + 1));
-    for (char suit : {'H', 'D', 'C', 'S'})
-        fnLoadSuitSheet(suit);
-    fnLoadResourceBitmap(CardBitmaps[52], "JOKER_" + size);
+    if (holdingBack) {
+        picturesOwed = true;
+        return;
+    }
+    loadResourcePictures();
+}
+
+void holdBackCardPictures() {
+    holdingBack = true;
+}
+
+void loadHeldBackCardPictures() {
+    holdingBack = false;
+    if (!picturesOwed)
+        return;
+    picturesOwed = false;
+    loadResourcePictures();
+    DragBitmap = CardBitmaps[0];
+}
+
+void letGoHeldBackCardPictures() {
+    holdingBack = false;
+    picturesOwed = false;
 }
 
 void fnLoadSuitSheet(char suit) {

@@ -7,6 +7,14 @@
 
 void fnSetCardSize();
 void fnLoadCardImages();
+// The start-up holds back the pictures that come from the resource library (faces, markers,
+// shadows and stack edges) until the main window has shown its first picture, which shows no
+// card: while they are held back, fnLoadCardImages loads the card back alone (a missing back
+// file stops the program, so it keeps its place) and leaves the rest owed. Loading the held-back
+// pictures ends the hold and loads what is owed; letting them go ends it with nothing loaded.
+void holdBackCardPictures();
+void loadHeldBackCardPictures();
+void letGoHeldBackCardPictures();
 void fnLoadSuitSheet(char suit);
 void fnLoadResourceBitmap(platform::Bitmap& bitmap, const std::string& name);
 void fnLoadImageFile(platform::Bitmap& bitmap, const std::string& name);

@@ -36,8 +36,11 @@ void fnStopSound() {
 }
 
 void fnLoadSoundSwitches() {
+    fnPlaySound("Splash", fnReadSoundSwitches());
+}
+
+bool fnReadSoundSwitches() {
     const platform::IniFile settings(settingsFilePath());
     fnSetSetting(Setting::Sounds_Enabled, settings.readString("Preference", "Sounds_Enabled", "Y"));
-    const std::string splash = settings.readString("Preference", "Sounds_Splash", "Y");
-    fnPlaySound("Splash", splash == "Y");
+    return settings.readString("Preference", "Sounds_Splash", "Y") == "Y";
 }

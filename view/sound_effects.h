@@ -12,3 +12,6 @@ void fnStopSound();
 // At start-up, before the preferences: the master switch and the splash sound, both from the
 // settings file.
 void fnLoadSoundSwitches();
+// The master switch from the settings file, into the settings record; whether the splash sound's
+// own switch is on. fnLoadSoundSwitches is this and the splash sound.
+bool fnReadSoundSwitches();

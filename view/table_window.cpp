@@ -49,7 +49,12 @@ bool isTableBuffer(const platform::Bitmap& canvas) {
 
 void fnShowOnWindow(const platform::Bitmap& canvas, const platform::Rect& rect) {
     if (widget && &canvas == &widget->surface())
-        widget->repaintRect(rect);
+        widget->showRect(rect);
+}
+
+void fnShowWindowFrame() {
+    if (widget)
+        widget->showDrawnAreas();
 }
 
 void fnUpdateMainWindow() {

@@ -21,8 +21,12 @@ platform::Bitmap& fnWindowCanvas();
 bool isWindowCanvas(const platform::Bitmap& canvas);
 bool isTableBuffer(const platform::Bitmap& canvas);
 
-// After drawing on canvas: when it is the window's, the area is shown at once.
+// After drawing on canvas: when it is the window's, the area is shown at once, in one paint
+// with the other areas drawn in the same handler call or animation frame: before the next
+// event, wait or message processing (platform::CanvasWidget).
 void fnShowOnWindow(const platform::Bitmap& canvas, const platform::Rect& rect);
+// Ends an animation frame that no wait follows: what was drawn on the window shows now.
+void fnShowWindowFrame();
 // The main window paints its invalid areas at once.
 void fnUpdateMainWindow();
 void fnRefreshMain();

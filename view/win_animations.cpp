@@ -80,9 +80,11 @@ int randomCard() {
     return platform::randomInt(51) + 1;
 }
 
-// A card face on the window and at the same place in the table buffer.
+// A card face on the window, shown at once as one frame, and at the same place in the table
+// buffer.
 void drawFace(int card, int x, int y) {
     fnDrawCard(card, x, y, fnWindowCanvas(), false);
+    fnShowWindowFrame();
     fnDrawCard(card, x, y, TableBuffer, false);
 }
 

@@ -5,7 +5,9 @@
 #include "shell/banrix/banrix_api.h"
 #include "shell/banrix/house_banners.h"
 
+#include <cstring>
 #include <ctime>
+#include <vector>
 
 using banrix::Callback;
 using banrix::Canvas;
@@ -60,6 +62,13 @@ struct Session {
     Registration adRecorded;
     int banner = 0;
     bool bannerCounted = false;
+    // The last banner painted, at the size it was painted: it covers the whole canvas and
+    // reads nothing of what was there, so a paint of the same banner at the same size copies
+    // it.
+    std::vector<std::uint32_t> painted;
+    int paintedBanner = -1;
+    int paintedWidth = 0;
+    int paintedHeight = 0;
 };
 
 Session session;
@@ -111,7 +120,26 @@ int32_t banrixPaint(Context* context, Canvas* canvas, int32_t x, int32_t y) {
         canvas->height <= 0 || canvas->width > 4096 || canvas->height > 4096 ||
         canvas->bytesPerLine < canvas->width * 4)
         return 0;
-    banrix::paintHouseBanner(session.banner, *canvas);
+    const int width = canvas->width;
+    const int height = canvas->height;
+    auto row = [canvas](int y) {
+        return reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(canvas->pixels) +
+                                                static_cast<long>(y) * canvas->bytesPerLine);
+    };
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+    if (session.paintedBanner == session.banner && session.paintedWidth == width &&
+        session.paintedHeight == height) {
+        for (int y = 0; y < height; ++y)
+            std::memcpy(row(y), &session.painted[static_cast<std::size_t>(y) * width], rowBytes);
+    } else {
+        banrix::paintHouseBanner(session.banner, *canvas);
+        session.painted.resize(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(&session.painted[static_cast<std::size_t>(y) * width], row(y), rowBytes);
+        session.paintedBanner = session.banner;
+        session.paintedWidth = width;
+        session.paintedHeight = height;
+    }
     if (!session.bannerCounted) {
         session.bannerCounted = true;
         session.adRecorded.fire();

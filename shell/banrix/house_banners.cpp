@@ -174,11 +174,16 @@ public:
         }
     }
 
-    // A card turned by angle around its centre, with a big pip and two corner pips.
+    // A card turned by angle around its centre, with a big pip and two corner pips. Each shape
+    // is filled over its own box, the turned rectangle or pip square with a pixel to spare:
+    // the pixels outside it take nothing.
     void card(float cx, float cy, float width, float height, float angle, Suit suit) {
         const float c = std::cos(angle);
         const float s = std::sin(angle);
-        const float reach = (width + height) * 0.5f + 3.0f;
+        const float ac = std::fabs(c);
+        const float as = std::fabs(s);
+        const float reachX = width / 2 * ac + height / 2 * as + 1;
+        const float reachY = width / 2 * as + height / 2 * ac + 1;
         auto local = [=](float x, float y, float& u, float& v) {
             u = c * (x - cx) + s * (y - cy);
             v = -s * (x - cx) + c * (y - cy);
@@ -197,29 +202,31 @@ public:
             };
         };
         const float radius = width * 0.12f;
-        fillShape(cx - reach + 2, cy - reach + 2, cx + reach + 2, cy + reach + 2, kBlack, 0.35f,
+        fillShape(cx - reachX + 2, cy - reachY + 2, cx + reachX + 2, cy + reachY + 2, kBlack, 0.35f,
                   [=](float x, float y) {
                       return roundedBox(width / 2, height / 2, radius)(x - 2, y - 2);
                   });
-        fillShape(cx - reach, cy - reach, cx + reach, cy + reach, kCardEdge, 1.0f,
+        fillShape(cx - reachX, cy - reachY, cx + reachX, cy + reachY, kCardEdge, 1.0f,
                   roundedBox(width / 2, height / 2, radius));
-        fillShape(cx - reach, cy - reach, cx + reach, cy + reach, kWhite, 1.0f,
+        fillShape(cx - reachX, cy - reachY, cx + reachX, cy + reachY, kWhite, 1.0f,
                   roundedBox(width / 2 - 1, height / 2 - 1, radius - 1));
         const Rgb ink = isRed(suit) ? kRed : kBlack;
-        auto pipAt = [=](float pu, float pv, float size) {
-            return [=](float x, float y) {
-                float u, v;
-                local(x, y, u, v);
-                return inPip(suit, (u - pu) / size, (v - pv) / size);
-            };
+        // A pip lies within the square of side 2 x 1.02 x size around its place.
+        auto pip = [=, this](float pu, float pv, float size) {
+            const float x = cx + c * pu - s * pv;
+            const float y = cy + s * pu + c * pv;
+            const float reach = 1.05f * size * (ac + as) + 1;
+            fillShape(x - reach, y - reach, x + reach, y + reach, ink, 1.0f,
+                      [=](float px, float py) {
+                          float u, v;
+                          local(px, py, u, v);
+                          return inPip(suit, (u - pu) / size, (v - pv) / size);
+                      });
         };
-        fillShape(cx - reach, cy - reach, cx + reach, cy + reach, ink, 1.0f,
-                  pipAt(0, 0, width * 0.3f));
+        pip(0, 0, width * 0.3f);
         const float corner = width * 0.11f;
-        fillShape(cx - reach, cy - reach, cx + reach, cy + reach, ink, 1.0f,
-                  pipAt(-width / 2 + corner * 1.9f, -height / 2 + corner * 2.1f, corner));
-        fillShape(cx - reach, cy - reach, cx + reach, cy + reach, ink, 1.0f,
-                  pipAt(width / 2 - corner * 1.9f, height / 2 - corner * 2.1f, corner));
+        pip(-width / 2 + corner * 1.9f, -height / 2 + corner * 2.1f, corner);
+        pip(width / 2 - corner * 1.9f, height / 2 - corner * 2.1f, corner);
     }
 
     // Text in the pixel font, each font pixel scale x scale canvas pixels; returns the width.

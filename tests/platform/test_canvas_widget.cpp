@@ -1,15 +1,24 @@
 #include "platform/canvas_widget.h"
+#include "platform/dialogs.h"
 #include "platform/input_filter.h"
+#include "platform/sound.h"
+#include "platform/ticks.h"
 
 #include "test_application.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPaintEvent>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,10 +35,13 @@ constexpr platform::TColor Red = platform::clRed;
 class RecordingCanvas : public CanvasWidget {
 public:
     std::vector<QRegion> paints;
+    std::function<void()> onPaint;
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         paints.push_back(event->region());
+        if (onPaint)
+            onPaint();
         CanvasWidget::paintEvent(event);
     }
 };
@@ -92,6 +104,127 @@ TEST_F(CanvasWidgetTest, RepaintAtOnceAndInvalidateFromSource) {
     const QImage shown = canvas.grab().toImage();
     EXPECT_EQ(platform::fromQRgb(shown.pixel(12, 12)), Red);
     EXPECT_EQ(platform::fromQRgb(shown.pixel(2, 2)), Green);
+}
+
+// Three areas drawn in one handler call: nothing shows until whatever comes next, which finds
+// them shown in one paint of their union, as drawn.
+TEST_F(CanvasWidgetTest, GatheredAreasShowInOnePaintBeforeAnythingElseRuns) {
+    const QRegion drawn = QRegion(2, 2, 5, 5) + QRect(20, 10, 6, 4) + QRect(30, 20, 4, 4);
+    auto draw = [&] {
+        for (const QRect& r : drawn) {
+            canvas.surface().fillRect({r.left(), r.top(), r.right() + 1, r.bottom() + 1}, Red);
+            canvas.showRect({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        }
+        EXPECT_TRUE(canvas.paints.empty()) << "drawing alone paints nothing";
+    };
+    class Receiver : public QObject {
+    public:
+        std::function<void()> onEvent;
+        bool event(QEvent* event) override {
+            if (event->type() != QEvent::User)
+                return QObject::event(event);
+            onEvent();
+            return true;
+        }
+    } receiver;
+    struct Case {
+        const char* next;
+        std::function<void(const std::function<void()>& seen)> run;
+    };
+    const Case cases[] = {
+        {"the next event",
+         [&](const auto& seen) {
+             receiver.onEvent = seen;
+             QEvent event(QEvent::User);
+             QCoreApplication::sendEvent(&receiver, &event);
+         }},
+        {"a wait",
+         [](const auto& seen) {
+             platform::setSleepHook([&](int) { seen(); });
+             platform::sleepMs(5);
+             platform::setSleepHook(nullptr);
+         }},
+        {"event processing",
+         [](const auto& seen) {
+             platform::setProcessEventsHook(seen);
+             platform::processEvents();
+             platform::setProcessEventsHook(nullptr);
+         }},
+        {"a message box",
+         [](const auto& seen) {
+             platform::setMessageBoxHandler([&](const platform::MessageBoxRequest&) {
+                 seen();
+                 return platform::IdOk;
+             });
+             platform::messageBox({"text", "caption"});
+             platform::setMessageBoxHandler(nullptr);
+         }},
+        {"a modal dialog",
+         [](const auto& seen) {
+             platform::setModalDialogHandler([&](QDialog&) { seen(); });
+             QDialog dialog;
+             platform::execDialog(dialog);
+             platform::setModalDialogHandler(nullptr);
+         }},
+        {"a sound that is waited for",
+         [](const auto& seen) {
+             platform::setSoundRecorder([&](const platform::SoundCall&) { seen(); });
+             platform::playSound("none.wav", platform::SoundMode::PlayAndWait);
+             platform::setSoundRecorder(nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        canvas.surface().fillRect(canvas.surface().rect(), Green);
+        canvas.paints.clear();
+        draw();
+        int paintsSeen = -1;
+        c.run([&] { paintsSeen = static_cast<int>(canvas.paints.size()); });
+        EXPECT_EQ(paintsSeen, 1) << c.next;
+        ASSERT_EQ(canvas.paints.size(), 1u) << c.next;
+        EXPECT_EQ(canvas.paints[0], drawn) << c.next;
+        EXPECT_EQ(canvas.surface().pixel(3, 3), Red) << c.next; // shown as drawn
+    }
+
+    // A handler whose drawing nothing follows: the event loop shows it before it waits, long
+    // before the timer that ends the loop. The events that the dialog left go first; a paint
+    // that Qt still owes the widget may come with it.
+    QTest::qWait(50);
+    canvas.paints.clear();
+    QElapsedTimer clock;
+    qint64 paintedAfter = -1;
+    QEventLoop loop;
+    QMetaObject::invokeMethod(
+        &receiver,
+        [&] {
+            draw();
+            clock.start();
+        },
+        Qt::QueuedConnection);
+    canvas.onPaint = [&] {
+        if (paintedAfter < 0 && drawn.subtracted(canvas.paints.back()).isEmpty())
+            paintedAfter = clock.elapsed();
+    };
+    QTimer::singleShot(400, &loop, &QEventLoop::quit);
+    loop.exec();
+    canvas.onPaint = nullptr;
+    EXPECT_GE(paintedAfter, 0);
+    EXPECT_LT(paintedAfter, 200);
+    EXPECT_EQ(canvas.surface().pixel(3, 3), Red);
+}
+
+// Repainting marked areas is one paint with what was drawn: the drawn parts show as drawn, the
+// marked ones as the source has them, also where they were drawn on.
+TEST_F(CanvasWidgetTest, UpdateShowsDrawnAndMarkedAreasInOnePaint) {
+    canvas.surface().fillRect({0, 0, 20, 20}, Red);
+    canvas.showRect({0, 0, 20, 20});
+    canvas.invalidateRect({10, 10, 30, 30});
+    canvas.updateNow();
+    ASSERT_EQ(canvas.paints.size(), 1u);
+    EXPECT_EQ(canvas.paints[0], QRegion(0, 0, 20, 20) + QRect(10, 10, 20, 20));
+    EXPECT_EQ(canvas.surface().pixel(5, 5), Red);
+    EXPECT_EQ(canvas.surface().pixel(15, 15), Green);
+    canvas.updateNow();
+    EXPECT_EQ(canvas.paints.size(), 1u) << "nothing is left to paint";
 }
 
 TEST_F(CanvasWidgetTest, ResizeKeepsSurfaceAtClientSize) {

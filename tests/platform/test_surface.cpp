@@ -64,6 +64,25 @@ TEST(Surface, PixelsOutsideAreInvalidAndIgnored) {
     EXPECT_EQ(bitmap.pixel(2, 1), 0x030201u);
 }
 
+// A run of pixels sets exactly what setPixel on each of them sets, inside and across the edges.
+TEST(Surface, PixelRunsAreClippedAsSinglePixels) {
+    struct Case {
+        int x, y, dx, dy, count;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 0, 6},    {1, 3, 0, 2, 4}, {-3, 1, 2, 0, 6}, {5, -4, 0, 1, 9},
+        {4, 4, -1, -1, 20}, {2, 2, 0, 0, 3}, {0, 5, 1, 0, 0},  {7, 0, 0, 1, 5},
+    };
+    for (const Case& c : cases) {
+        Bitmap run = numbered(6, 5), single = numbered(6, 5);
+        run.setPixelRun(c.x, c.y, c.dx, c.dy, c.count, Red);
+        for (int i = 0; i < c.count; ++i)
+            single.setPixel(c.x + i * c.dx, c.y + i * c.dy, Red);
+        EXPECT_TRUE(run.image() == single.image())
+            << c.x << "," << c.y << " by " << c.dx << "," << c.dy << " x " << c.count;
+    }
+}
+
 TEST(Surface, CopyIsClippedAtBothBitmaps) {
     const Bitmap source = numbered(4, 4);
     struct Case {

@@ -66,6 +66,26 @@ TEST_F(BanrixLibraryTest, TheBannerRunsWithTheStandIn) {
     EXPECT_TRUE(outside.boxes.empty());
 }
 
+// Each house banner paints the same picture every time it shows, the first time and after the
+// others had their turn.
+TEST_F(BanrixLibraryTest, EveryBannerPaintsAsItDidTheFirstTime) {
+    TAdImage banner;
+    banner.Loaded();
+    ASSERT_TRUE(banner.started());
+    std::vector<QImage> shown = {banner.grab().toImage()};
+    for (int click = 0; click < 10; ++click) {
+        EXPECT_EQ(banner.grab().toImage(), shown.back()) << "banner " << shown.size();
+        banner.Click();
+        shown.push_back(banner.grab().toImage());
+        if (shown.back() == shown.front())
+            break;
+    }
+    ASSERT_GT(shown.size(), 2u);
+    EXPECT_EQ(shown.back(), shown.front()) << "the banners come round again";
+    for (size_t i = 1; i + 1 < shown.size(); ++i)
+        EXPECT_NE(shown[i], shown[i - 1]);
+}
+
 TEST_F(BanrixLibraryTest, TheStandInTakesOneBannerAtATime) {
     TAdImage first;
     first.Loaded();

@@ -5,6 +5,8 @@
 #include "engine/main_game.h"
 #include "engine/shared_state.h"
 #include "shell/main_window.h"
+#include "shell/open_game_dialog.h"
+#include "view/shared_bitmaps.h"
 
 #include "platform/resource_library.h"
 
@@ -54,6 +56,17 @@ protected:
         });
         poll.start(5);
         return runProgram();
+    }
+
+    // Runs the program that a fatal stop ends; the stop's exit code.
+    static int runToItsStop() {
+        try {
+            runProgram();
+        } catch (const FatalStop& stop) {
+            return stop.code;
+        }
+        ADD_FAILURE() << "the program ran to its end";
+        return 0;
     }
 
     std::vector<std::string> titles;
@@ -154,13 +167,7 @@ TEST_F(StartUpTest, AMissingOrDamagedEssentialFileStopsWithItsRealPathAndWritesN
             onTop = platform::messageBoxesOnTop();
             return platform::IdOk;
         };
-        int code = 0;
-        try {
-            runProgram();
-        } catch (const FatalStop& stop) {
-            code = stop.code;
-        }
-        EXPECT_EQ(code, 1) << what;
+        EXPECT_EQ(runToItsStop(), 1) << what;
         EXPECT_EQ(entriesOf(folder), entries) << what;
         EXPECT_EQ(boxes, std::vector<std::string>{c.box}) << what;
         EXPECT_TRUE(onTop) << "the box must show above the splash window";
@@ -178,6 +185,65 @@ TEST_F(StartUpTest, AnUnwritableSettingsFileIsReportedOnceAndTheProgramStillRuns
     EXPECT_EQ(runStarted([](TfrmMain& window) { window.mnuAutoPlayClick(); }), 0);
     EXPECT_TRUE(std::regex_match(titles.back(), kDealtTitle)) << titles.back();
     EXPECT_EQ(boxes, std::vector<std::string>{"Unable to write to " + settingsPath()});
+}
+
+// The main window's first picture shows no card and no game selection, so it comes before the
+// card pictures of the resource library are read and the selection is made, and before the splash
+// sound starts its library; the card back, whose absence stops the program, is read before it.
+// By the first activation everything is there, and the splash sound was the first to play.
+TEST_F(StartUpTest, TheFirstPictureWaitsForNothingItDoesNotShow) {
+    struct AtFirstPaint : QObject {
+        explicit AtFirstPaint(const std::vector<std::string>& played) : sounds(played) {}
+        const std::vector<std::string>& sounds;
+        bool painted = false, back = false, faces = false, markers = false, selection = false;
+        bool sound = false;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (!painted && event->type() == QEvent::Paint && frmMain &&
+                watched == frmMain->imgSfondo) {
+                painted = true;
+                back = CardBackBitmap.width() > 0;
+                faces = CardBitmaps[0].width() > 0 || CardBitmaps[52].width() > 0;
+                markers = PileMarkerBitmaps[0].width() > 0 || ShadowBitmaps[0].width() > 0;
+                selection = frmOpenGame != nullptr;
+                sound = !sounds.empty();
+            }
+            return false;
+        }
+    } firstPaint(sounds);
+    qApp->installEventFilter(&firstPaint);
+    bool allThere = false;
+    EXPECT_EQ(runStarted([&](TfrmMain&) {
+                  allThere = frmOpenGame && CardBitmaps[0].width() == 71 &&
+                             CardBitmaps[52].width() == 71 && PileMarkerBitmaps[0].width() > 0 &&
+                             ShadowBitmaps[1].width() > 0 && StackEdgeBitmaps[1].width() > 0 &&
+                             DragBitmap.width() == 71;
+              }),
+              0);
+    qApp->removeEventFilter(&firstPaint);
+    ASSERT_TRUE(firstPaint.painted);
+    EXPECT_TRUE(firstPaint.back);
+    EXPECT_FALSE(firstPaint.faces);
+    EXPECT_FALSE(firstPaint.markers);
+    EXPECT_FALSE(firstPaint.selection);
+    EXPECT_FALSE(firstPaint.sound);
+    EXPECT_TRUE(allThere);
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), "Splash");
+}
+
+TEST_F(StartUpTest, AMissingCardBackStopsTheStartAboveTheSplashWindow) {
+    const std::string back = folder + "Images/DB011.bmp";
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(back)));
+    bool onTop = false;
+    answer = [&](const platform::MessageBoxRequest&) {
+        onTop = platform::messageBoxesOnTop();
+        return platform::IdOk;
+    };
+    EXPECT_EQ(runToItsStop(), 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Cannot find images file:\r" + back + "\r", 0), 0u) << boxes[0];
+    EXPECT_TRUE(onTop) << "the box comes while the splash window shows";
+    EXPECT_EQ(frmMain, nullptr);
 }
 
 } // namespace

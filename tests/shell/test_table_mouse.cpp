@@ -11,6 +11,8 @@
 #include "view/table_window.h"
 
 #include <QAction>
+#include <QPaintEvent>
+#include <QScreen>
 
 namespace {
 
@@ -30,6 +32,38 @@ std::string pile(const std::string& name) {
 
 std::string selection() {
     return FoundationPiles[0];
+}
+
+// Counts the paints of a widget and gathers their areas.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    ~PaintCounter() override { widget_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+            area += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+    int count = 0;
+    QRegion area;
+
+private:
+    QWidget* widget_;
+};
+
+QRect toQRect(const platform::Rect& r) {
+    return {r.left, r.top, r.width(), r.height()};
+}
+
+// Whether the screen shows the table window's surface in rect (table coordinates).
+bool screenShowsSurface(const TfrmMain& w, const QRect& rect) {
+    const QRect part = rect.intersected(w.imgSfondo->rect());
+    const QImage screen = w.screen()->grabWindow(w.winId()).toImage();
+    const QImage shown = screen.copy(part.translated(w.imgSfondo->mapTo(&w, QPoint(0, 0))))
+                             .convertToFormat(QImage::Format_RGB32);
+    return shown == fnWindowCanvas().image().copy(part).convertToFormat(QImage::Format_RGB32);
 }
 
 // A table that each test lays out; its cards are checked when the test ends.
@@ -635,6 +669,65 @@ TEST_F(TableMouse, ACtrlRightPressShowsACoveredCardUntilTheRelease) {
     click({5, 700}, Qt::MiddleButton);
     EXPECT_EQ(beeps, 2);
     deck = cardsOnTable();
+}
+
+// A drag step draws the strips it uncovers, the card or run at its new place and its shadow:
+// they reach the screen in one paint, and the screen then shows what was drawn.
+TEST_F(TableMouse, ADragStepReachesTheScreenInOnePaint) {
+    start(401);
+    fnSetSetting(Setting::Cards_Shadowed, "Y");
+    const std::vector<int> sources[] = {{spades(7)}, {spades(10), hearts(9), clubs(8)}};
+    for (const std::vector<int>& source : sources) {
+        lay({{"Fila3", source}, {"Fila6", {hearts(12)}}});
+        const QPoint from = cardPoint("Fila3", static_cast<int>(source.size()) - 1);
+        press(from);
+        moveTo(from + QPoint(6, 4));
+        const QRect before = toQRect(DragRect);
+        PaintCounter paints(window->imgSfondo);
+        moveTo(from + QPoint(15, 10));
+        const QRect after = toQRect(DragRect);
+        ASSERT_NE(after, before);
+        EXPECT_EQ(paints.count, 1) << source.size() << " cards";
+        // The old place with its shadow strips, restored from the table; the new one with the
+        // heart of its shadow, which is at least 6 pixels wide for a card and for a run.
+        const int s = ShadowOffset;
+        const QRegion drawn =
+            QRegion(before) +
+            QRect(before.right() + 1, before.top() + s - 2, s, before.height() - s + 2) +
+            QRect(before.left() + s - 1, before.bottom() + 1, before.width() - s + 1, s) + after +
+            QRect(after.right() + 1, after.top() + 9, 6, after.height() - 9) +
+            QRect(after.left() + 10, after.bottom() + 1, after.width() - 10, 6);
+        EXPECT_TRUE(drawn.subtracted(paints.area).isEmpty()) << source.size() << " cards";
+        EXPECT_TRUE(screenShowsSurface(*window, drawn.boundingRect()));
+        release({800, 600});
+    }
+}
+
+// The glide back of a refused drop waits between its frames: each frame is on the screen
+// before its wait, and reaches it in one paint.
+TEST_F(TableMouse, EveryFlightFrameIsOnTheScreenBeforeItsWait) {
+    start(401);
+    lay({{"Fila3", {spades(10), hearts(9)}}, {"Fila6", {hearts(12)}}});
+    const QPoint from = cardPoint("Fila3", 1);
+    press(from);
+    moveTo({700, 500});
+    PaintCounter paints(window->imgSfondo);
+    int frames = 0, shown = 0, lastPaints = 0, mostPaintsBetweenWaits = 0;
+    platform::setSleepHook([&](int ms) {
+        now += static_cast<std::uint32_t>(ms);
+        if (paints.count == lastPaints)
+            return; // a wait goes on
+        ++frames;
+        mostPaintsBetweenWaits = std::max(mostPaintsBetweenWaits, paints.count - lastPaints);
+        lastPaints = paints.count;
+        shown += screenShowsSurface(*window, toQRect(DragRect).adjusted(-20, -20, 20, 20)) ? 1 : 0;
+    });
+    release({700, 500});
+    platform::setSleepHook([this](int ms) { now += static_cast<std::uint32_t>(ms); });
+    EXPECT_GE(frames, 5);
+    EXPECT_EQ(shown, frames);
+    EXPECT_EQ(mostPaintsBetweenWaits, 1);
+    EXPECT_EQ(pile("Fila3"), codes({spades(10), hearts(9)}));
 }
 
 } // namespace
