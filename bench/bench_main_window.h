@@ -2,7 +2,8 @@
 // The real main window for the benchmarks that drive it, started as at start-up in a program
 // folder of the benchmark's own: the game selection is made after the main window, and the
 // first activation's selection is answered with its OK, which deals the stored game. Sounds
-// play nowhere. The platform is offscreen unless QT_QPA_PLATFORM names another.
+// play nowhere. The platform is offscreen unless QT_QPA_PLATFORM names another; on X the
+// display connection is set up as the program's.
 
 #include "engine/shared_state.h"
 #include "shell/main_window.h"
@@ -34,6 +35,7 @@ inline void makeApplication(const char* name) {
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::setUpDisplayConnection();
     static int argc = 1;
     static char* argv[] = {const_cast<char*>(name), nullptr};
     new QApplication(argc, argv);

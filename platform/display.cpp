@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <cstdlib>
@@ -71,6 +72,11 @@ std::vector<ScreenArea> screenAreas() {
 void setScreenSize(int width, int height) {
     forcedWidth = width > 0 ? width : 0;
     forcedHeight = height > 0 ? height : 0;
+}
+
+void setUpDisplayConnection() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 int mulDiv(int a, int b, int c) {

@@ -29,6 +29,13 @@ struct ScreenArea {
 };
 std::vector<ScreenArea> screenAreas();
 
+// Called before the application object exists. On an X display the window's pictures go to
+// the server over the connection instead of through shared memory: a paint through shared
+// memory waits for the server to finish reading the previous one when the two overlap, as the
+// small areas of a drag step or a flight frame always do, and that round trip at every step
+// costs more than sending the few kilobytes of the area. A value set by the player stays.
+void setUpDisplayConnection();
+
 // a * b / c in 64 bits, rounded half away from zero; -1 when c is 0.
 int mulDiv(int a, int b, int c);
 

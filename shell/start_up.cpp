@@ -12,6 +12,7 @@
 #include "view/sound_effects.h"
 
 #include "platform/dialogs.h"
+#include "platform/display.h"
 #include "platform/memory.h"
 #include "platform/resource_library.h"
 #include "platform/screen_cursor.h"
@@ -141,6 +142,7 @@ int runProgram() {
 
 int fnProgramMain(int argc, char** argv) {
     platform::setUpMemory();
+    platform::setUpDisplayConnection();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     return runProgram();
