@@ -66,6 +66,19 @@ bool screenShowsSurface(const TfrmMain& w, const QRect& rect) {
     return shown == fnWindowCanvas().image().copy(part).convertToFormat(QImage::Format_RGB32);
 }
 
+// The 28 cards of a pyramid in its seven rows, card codes 1 to 28 from the top row down.
+Piles fullPyramid() {
+    Piles rows;
+    int card = 0;
+    for (int r = 0; r < 7; ++r) {
+        std::vector<int> row;
+        for (int k = 0; k <= r; ++k)
+            row.push_back(++card);
+        rows.push_back({"Fila" + std::to_string(r + 1), row});
+    }
+    return rows;
+}
+
 // A table that each test lays out; its cards are checked when the test ends.
 class TableMouse : public TableMouseTest {
 protected:
@@ -262,14 +275,7 @@ TEST_F(TableMouse, APyramidMoveTakesASelectedStockCardFromTheStock) {
 // selected stays inverted.
 TEST_F(TableMouse, APyramidCardLetGoShowsWhatLiesBeneathItsCorners) {
     start(31);
-    Piles rows;
-    int card = 0;
-    for (int r = 0; r < 7; ++r) {
-        std::vector<int> row;
-        for (int k = 0; k <= r; ++k)
-            row.push_back(++card);
-        rows.push_back({"Fila" + std::to_string(r + 1), row});
-    }
+    const Piles rows = fullPyramid();
     // The bottom row: the nine of diamonds first, then the ten, the jack and the queen.
     struct Case {
         int letGo;
@@ -303,14 +309,7 @@ TEST_F(TableMouse, APyramidCardLetGoShowsWhatLiesBeneathItsCorners) {
 // background.
 TEST_F(TableMouse, APyramidRowsFirstPlaceShowsTheRowAboveThroughItsCorner) {
     start(31);
-    Piles rows;
-    int card = 0;
-    for (int r = 0; r < 7; ++r) {
-        std::vector<int> row;
-        for (int k = 0; k <= r; ++k)
-            row.push_back(++card);
-        rows.push_back({"Fila" + std::to_string(r + 1), row});
-    }
+    const Piles rows = fullPyramid();
     // Emptied: the first places of rows 3, 5 and 7, each under a row whose first card stays.
     auto isEmptied = [](bool emptied, int r) { return emptied && r % 2 == 0; };
     for (bool emptied : {false, true}) {
